@@ -1,0 +1,56 @@
+#include "czechcollation.h"
+
+#include <QCollator>
+#include <QSqlDriver>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace czech {
+
+namespace {
+
+const QCollator& collator(Qt::CaseSensitivity sensitivity) {
+    static thread_local const QCollator insensitive = [] {
+        QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    static thread_local const QCollator sensitive = [] {
+        QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        c.setCaseSensitivity(Qt::CaseSensitive);
+        return c;
+    }();
+    return sensitivity == Qt::CaseInsensitive ? insensitive : sensitive;
+}
+
+int compareViews(QStringView a, QStringView b) {
+    int result = collator(Qt::CaseInsensitive).compare(a, b);
+    if (result == 0)
+        result = collator(Qt::CaseSensitive).compare(a, b);
+    if (result == 0)
+        result = a.compare(b);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b) {
+    const QStringView viewA(static_cast<const char16_t*>(a), lengthA / 2);
+    const QStringView viewB(static_cast<const char16_t*>(b), lengthB / 2);
+    return compareViews(viewA, viewB);
+}
+
+} // namespace
+
+int compare(const QString& a, const QString& b) { return compareViews(a, b); }
+
+bool registerCollation(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    return connection &&
+           sqlite3_create_collation_v2(connection, "CZECH", SQLITE_UTF16, nullptr, sqliteCompare, nullptr) ==
+               SQLITE_OK;
+}
+
+} // namespace czech

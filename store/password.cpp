@@ -1,0 +1,44 @@
+#include "password.h"
+
+#include "codepage.h"
+
+#include <sodium.h>
+
+namespace password {
+
+namespace {
+bool ready() {
+    static const bool initialised = sodium_init() >= 0;
+    return initialised;
+}
+} // namespace
+
+bool isHash(const QString& stored) { return stored.startsWith(QLatin1String("$argon2id$")); }
+
+QString legacyEncoding(const QString& plain) { return QString::fromLatin1(codepage::encode(plain).toBase64()); }
+
+QString decodeLegacy(const QString& encoded) { return codepage::decode(QByteArray::fromBase64(encoded.toLatin1())); }
+
+QString hash(const QString& plain) {
+    if (!ready())
+        return {};
+    const QByteArray bytes = codepage::encode(plain);
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return QString::fromLatin1(out);
+}
+
+bool matches(const QString& stored, const QString& typed) {
+    if (!isHash(stored))
+        return legacyEncoding(typed) == stored;
+    if (!ready())
+        return false;
+    const QByteArray bytes = codepage::encode(typed);
+    const QByteArray hashed = stored.toLatin1();
+    return crypto_pwhash_str_verify(hashed.constData(), bytes.constData(),
+                                    static_cast<unsigned long long>(bytes.size())) == 0;
+}
+
+} // namespace password

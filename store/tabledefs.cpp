@@ -1,0 +1,152 @@
+#include "tabledefs.h"
+
+namespace tabledefs {
+
+namespace {
+
+const char* sqlType(FieldType type) {
+    switch (type) {
+    case FieldType::Integer:
+        return "INTEGER";
+    case FieldType::Real:
+        return "REAL";
+    case FieldType::Text:
+        break;
+    }
+    return "TEXT";
+}
+
+Field integer(const char* name) { return {QString::fromLatin1(name), FieldType::Integer}; }
+Field text(const char* name) { return {QString::fromLatin1(name), FieldType::Text}; }
+Field real(const char* name) { return {QString::fromLatin1(name), FieldType::Real}; }
+
+Index index(const char* name, QStringList fields, bool unique = false) {
+    return {QString::fromLatin1(name), std::move(fields), unique};
+}
+
+QList<Table> build() {
+    return {
+        {QStringLiteral("Vzorek.db"),
+         QStringLiteral("Vzorek"),
+         {integer("Kod"), integer("Kod_Osoby"), text("Kod_Vina"), integer("Rocnik"), text("Poznamka"),
+          text("Pismeno"), text("Typ_Vina"), integer("Cislo"), real("Body"), integer("Bedna"), integer("Stul"),
+          integer("Prirodni")},
+         QStringLiteral("Kod"),
+         {index("IKod", {"Kod"}),
+          // A letter and number designate one sample only.
+          index("IPismCislo", {"Pismeno", "Cislo"}, true),
+          index("IBodyPismCislo", {"Body", "Pismeno", "Cislo"}),
+          index("IStulPismCislo", {"Stul", "Pismeno", "Cislo"}),
+          index("IKodVina", {"Kod_Vina"}),
+          index("IKodVinaStul", {"Kod_Vina", "Stul"}),
+          index("IStulKodVina", {"Stul", "Kod_Vina"}),
+          index("ITypVina", {"Typ_Vina"}),
+          index("IStul", {"Stul"}),
+          index("IStulBednaPismKodVina", {"Stul", "Bedna", "Pismeno", "Kod_Vina"}),
+          index("IKodVinaBedna", {"Kod_Vina", "Bedna"}),
+          index("IBednaPismKodVina", {"Bedna", "Pismeno", "Kod_Vina"}),
+          index("IBednaPism", {"Bedna", "Pismeno"}),
+          index("IStulBednaPismCislo", {"Stul", "Bedna", "Pismeno", "Cislo"}),
+          index("IKodOsoby", {"Kod_Osoby"}),
+          index("IKodOsobyBody", {"Kod_Osoby", "Body"})}},
+        {QStringLiteral("Osoba.db"),
+         QStringLiteral("Osoba"),
+         {integer("Kod"), text("Prijmeni"), text("Jmeno"), text("Adresa"), text("Obec"), integer("Aktivni")},
+         QStringLiteral("Kod"),
+         {index("IPrijmJmeno", {"Prijmeni", "Jmeno"}), index("IObecPrijmJmeno", {"Obec", "Prijmeni", "Jmeno"})}},
+        {QStringLiteral("Vino.db"),
+         QStringLiteral("Vino"),
+         {text("Kod"), text("Odruda"), text("Pismeno"), text("Typ"), text("Zkratka")},
+         QStringLiteral("Kod"),
+         {index("IKod", {"Kod"}), index("IOdruda", {"Odruda"})}},
+        {QStringLiteral("Typy.db"),
+         QStringLiteral("Typy"),
+         {text("Typ_Vina"), text("Cely_Nazev")},
+         QStringLiteral("Typ_Vina"),
+         {index("INazev", {"Cely_Nazev"})}},
+        {QStringLiteral("Poznamka.db"),
+         QStringLiteral("Poznamka"),
+         {text("Poznamka")},
+         QStringLiteral("Poznamka"),
+         {index("IPozn", {"Poznamka"})}},
+        {QStringLiteral("Bodovani.db"),
+         QStringLiteral("Bodovani"),
+         {integer("Bedna"), integer("Stul"), text("Odruda"), text("Pismeno"), text("Typ_Vina"), integer("Vzorku"),
+          text("Prirodni")},
+         QString(),
+         {index("IStulBedna", {"Stul", "Bedna"})}},
+        {QStringLiteral("Katalog.db"),
+         QStringLiteral("Katalog"),
+         {text("PisCis"), text("Pismeno"), text("Cislo"), text("Kod_Vina"), text("Odruda"), text("Jmeno"),
+          text("Adresa"), text("Obec"), real("Body"), text("Poznamka"), text("Rocnik"), integer("Prirodni"),
+          integer("Stul")},
+         QString(),
+         {index("IPismObecJmenoCislo", {"Pismeno", "Obec", "Jmeno", "Cislo"}),
+          index("IObecJmenoAdresaOdruda", {"Obec", "Jmeno", "Adresa", "Odruda"}),
+          index("IObecJmenoAdresaBody", {"Obec", "Jmeno", "Adresa", "Body"}),
+          index("IJmenoObecAdresaBody", {"Jmeno", "Obec", "Adresa", "Body"})}},
+        {QStringLiteral("Hodnoty.db"),
+         QStringLiteral("Hodnoty"),
+         {text("Jmeno"), integer("Pocet"), real("Soucet"), real("Prumer"), real("Nej")},
+         QString(),
+         {index("IPocetPrumerNej", {"Pocet", "Prumer", "Nej"}), index("IPrumerNej", {"Prumer", "Nej"}),
+          index("IJmenoPocet", {"Jmeno", "Pocet"})}},
+        {QStringLiteral("Obec.db"),
+         QStringLiteral("Obec"),
+         {text("Obec"), integer("Pocet_Vzorku")},
+         QString(),
+         {index("IObec", {"Obec"}), index("IPocetObec", {"Pocet_Vzorku", "Obec"})}},
+        {QStringLiteral("Body.db"),
+         QStringLiteral("Body"),
+         {integer("Kod"), integer("Pocet"), integer("Kdo1"), integer("Kdo2"), integer("Kdo3"), integer("Kdo4"),
+          integer("Kdo5"), real("Body1"), real("Body2"), real("Body3"), real("Body4"), real("Body5")},
+         QString(),
+         {}},
+        {QStringLiteral("Install.db"),
+         QStringLiteral("Install"),
+         {text("File"), text("Popis"), integer("Copy")},
+         QString(),
+         {}},
+    };
+}
+
+} // namespace
+
+QString Table::createSql() const {
+    QStringList columns;
+    for (const Field& field : fields) {
+        QString column = QLatin1Char('"') + field.name + QStringLiteral("\" ") + QLatin1String(sqlType(field.type));
+        if (field.name == primaryKey)
+            column += QStringLiteral(" PRIMARY KEY NOT NULL");
+        columns.append(column);
+    }
+    return QStringLiteral("CREATE TABLE \"%1\" (%2)").arg(name, columns.join(QStringLiteral(", ")));
+}
+
+QStringList Table::indexSql() const {
+    QStringList statements;
+    for (const Index& idx : indexes) {
+        QStringList keys;
+        for (const QString& field : idx.fields)
+            keys.append(QLatin1Char('"') + field + QLatin1Char('"'));
+        statements.append(QStringLiteral("CREATE %1INDEX \"%2\" ON \"%3\" (%4)")
+                              .arg(idx.unique ? QStringLiteral("UNIQUE ") : QString(), idx.name, name,
+                                   keys.join(QStringLiteral(", "))));
+    }
+    return statements;
+}
+
+const QList<Table>& all() {
+    static const QList<Table> tables = build();
+    return tables;
+}
+
+const Table* find(const QString& fileName) {
+    for (const Table& table : all()) {
+        if (table.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+            return &table;
+    }
+    return nullptr;
+}
+
+} // namespace tabledefs

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "kvstore_export.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The one definition of every table of an exhibition and of Install.db, from
+// which table files are created and against which an opened file is checked.
+namespace tabledefs {
+
+enum class FieldType { Integer, Text, Real };
+
+struct Field {
+    QString name;
+    FieldType type;
+};
+
+struct Index {
+    QString name;
+    QStringList fields;
+    bool unique = false;
+};
+
+struct Table {
+    QString fileName;   // "Vzorek.db"
+    QString name;       // "Vzorek": the table inside the file
+    QList<Field> fields;
+    QString primaryKey; // empty: insertion order
+    QList<Index> indexes;
+
+    QString createSql() const;
+    QStringList indexSql() const;
+};
+
+// Every table, exhibition tables first in the order of a new exhibition.
+KVSTORE_EXPORT const QList<Table>& all();
+// The definition of a file name (case-insensitive); nullptr when unknown.
+KVSTORE_EXPORT const Table* find(const QString& fileName);
+
+} // namespace tabledefs

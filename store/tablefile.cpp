@@ -1,0 +1,153 @@
+#include "tablefile.h"
+
+#include "czechcollation.h"
+#include "paths.h"
+#include "tabledefs.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace {
+
+QString newConnectionName(const QString& fileName) {
+    static QAtomicInt counter;
+    return QStringLiteral("kv-%1-%2").arg(counter.fetchAndAddRelaxed(1)).arg(fileName);
+}
+
+QString baseName(const QString& fileName) {
+    const qsizetype dot = fileName.indexOf(QLatin1Char('.'));
+    return dot < 0 ? fileName : fileName.left(dot);
+}
+
+bool configure(QSqlDatabase& db) {
+    QSqlQuery pragma(db);
+    return czech::registerCollation(db) && pragma.exec(QStringLiteral("PRAGMA synchronous=FULL")) &&
+           pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+}
+
+// The file holds the table with every defined field and named index.
+QString checkStructure(const QSqlDatabase& db, const QString& tableName, const tabledefs::Table* def) {
+    if (!db.tables().contains(tableName, Qt::CaseInsensitive))
+        return QStringLiteral("tabulka %1 v souboru chybí").arg(tableName);
+    if (!def)
+        return {};
+    const QSqlRecord record = db.record(tableName);
+    for (const auto& field : def->fields) {
+        if (record.indexOf(field.name) < 0)
+            return QStringLiteral("pole %1 v tabulce %2 chybí").arg(field.name, tableName);
+    }
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+    query.exec();
+    QStringList present;
+    while (query.next())
+        present.append(query.value(0).toString());
+    for (const auto& idx : def->indexes) {
+        if (!present.contains(idx.name, Qt::CaseInsensitive))
+            return QStringLiteral("index %1 tabulky %2 chybí").arg(idx.name, tableName);
+    }
+    return {};
+}
+
+} // namespace
+
+TableFile::~TableFile() { close(); }
+
+bool TableFile::fail(const QString& message) {
+    error_ = message;
+    close();
+    return false;
+}
+
+bool TableFile::open(const QString& dir, const QString& fileName) {
+    close();
+    error_.clear();
+    path_ = paths::resolve(dir, fileName);
+    if (!QFileInfo(path_).isFile())
+        return fail(QStringLiteral("soubor %1 neexistuje").arg(path_));
+    const tabledefs::Table* def = tabledefs::find(fileName);
+    name_ = def ? def->name : baseName(QFileInfo(path_).fileName());
+    connection_ = newConnectionName(fileName);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    if (!db.open())
+        return fail(db.lastError().text());
+    if (!configure(db))
+        return fail(QStringLiteral("soubor %1 není tabulkou").arg(path_));
+    const QString problem = checkStructure(db, name_, def);
+    if (!problem.isEmpty())
+        return fail(problem);
+    return true;
+}
+
+void TableFile::close() {
+    if (connection_.isEmpty())
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+    connection_.clear();
+}
+
+QSqlDatabase TableFile::database() const { return QSqlDatabase::database(connection_, false); }
+
+QSqlQuery TableFile::prepare(const QString& sql) const {
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    return query;
+}
+
+bool TableFile::exec(const QString& sql, const QVariantList& values) {
+    QSqlQuery query = prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        error_ = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QVariant TableFile::scalar(const QString& sql, const QVariantList& values, const QVariant& fallback) {
+    QSqlQuery query = prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec()) {
+        error_ = query.lastError().text();
+        return fallback;
+    }
+    return query.next() && !query.value(0).isNull() ? query.value(0) : fallback;
+}
+
+bool TableFile::transaction() { return database().transaction(); }
+
+bool TableFile::commit() { return database().commit(); }
+
+void TableFile::rollback() { database().rollback(); }
+
+bool TableFile::create(const QString& dir, const QString& fileName) {
+    const tabledefs::Table* def = tabledefs::find(fileName);
+    const QString path = paths::withSeparator(dir) + fileName;
+    if (!def || QFileInfo::exists(path))
+        return false;
+    const QString connection = newConnectionName(fileName);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            ok = query.exec(def->createSql());
+            for (const QString& statement : def->indexSql())
+                ok = ok && query.exec(statement);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "kvstore_export.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+// One table of the system, opened by directory and file name. Each open object
+// has a connection of its own, closed and removed when the object goes.
+class KVSTORE_EXPORT TableFile {
+public:
+    TableFile() = default;
+    TableFile(const QString& dir, const QString& fileName) { open(dir, fileName); }
+    ~TableFile();
+    TableFile(const TableFile&) = delete;
+    TableFile& operator=(const TableFile&) = delete;
+
+    // Opens the file named without regard to case. A missing file, or one that
+    // is not a table of that name with its fields and named indexes, is an
+    // error: nothing is created.
+    bool open(const QString& dir, const QString& fileName);
+    void close();
+    bool isOpen() const { return !connection_.isEmpty(); }
+
+    QSqlDatabase database() const;
+    const QString& path() const { return path_; }
+    // The table's name inside the file, for SQL ("Vzorek").
+    const QString& name() const { return name_; }
+    const QString& errorText() const { return error_; }
+
+    // A query on this table's connection, prepared with bound values.
+    QSqlQuery prepare(const QString& sql) const;
+    // Runs a statement with bound values; false (and errorText) on failure.
+    bool exec(const QString& sql, const QVariantList& values = {});
+    // First column of the first row, or `fallback` when there is none.
+    QVariant scalar(const QString& sql, const QVariantList& values = {}, const QVariant& fallback = {});
+
+    bool transaction();
+    bool commit();
+    void rollback();
+
+    // Creates a new, empty table file from its definition, replacing none:
+    // false when the file exists or the name is unknown.
+    static bool create(const QString& dir, const QString& fileName);
+
+private:
+    bool fail(const QString& message);
+
+    QString connection_;
+    QString path_;
+    QString name_;
+    QString error_;
+};

@@ -1,0 +1,28 @@
+#include "filedialogs.h"
+
+#include <QFileDialog>
+
+namespace filedialogs {
+
+namespace {
+Handler& handler() {
+    static Handler current;
+    return current;
+}
+} // namespace
+
+void setHandler(Handler next) { handler() = std::move(next); }
+
+QString openFile(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+    if (handler())
+        return handler()({Mode::Open, caption, directory, filter});
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter);
+}
+
+QString saveFile(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
+    if (handler())
+        return handler()({Mode::Save, caption, directory, filter});
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+}
+
+} // namespace filedialogs
