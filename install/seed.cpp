@@ -91,9 +91,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const QList<std::pair<QString, QString>> contents{{QStringLiteral("Typy.db"), QStringLiteral("typy.csv")},
-                                                       {QStringLiteral("Vino.db"), QStringLiteral("vino.csv")},
-                                                       {QStringLiteral("Poznamka.db"), QStringLiteral("poznamka.csv")}};
+    const QList<std::pair<QString, QString>> contents{
+        {QStringLiteral("Typy.db"), QStringLiteral("typy.csv")},
+        {QStringLiteral("Vino.db"), QStringLiteral("vino.csv")},
+        {QStringLiteral("Poznamka.db"), QStringLiteral("poznamka.csv")}};
     for (const auto& [table, seed] : contents) {
         if (!fill(templates, table, readSeed(seeds + seed)))
             return 1;

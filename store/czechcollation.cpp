@@ -41,16 +41,17 @@ int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b)
 
 } // namespace
 
-int compare(const QString& a, const QString& b) { return compareViews(a, b); }
+int compare(const QString& a, const QString& b) {
+    return compareViews(a, b);
+}
 
 bool registerCollation(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         return false;
     sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
-    return connection &&
-           sqlite3_create_collation_v2(connection, "CZECH", SQLITE_UTF16, nullptr, sqliteCompare, nullptr) ==
-               SQLITE_OK;
+    return connection && sqlite3_create_collation_v2(connection, "CZECH", SQLITE_UTF16, nullptr,
+                                                     sqliteCompare, nullptr) == SQLITE_OK;
 }
 
 } // namespace czech

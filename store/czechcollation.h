@@ -9,7 +9,9 @@
 // ties broken by case so that the order is total.
 namespace czech {
 KVSTORE_EXPORT int compare(const QString& a, const QString& b);
-inline bool less(const QString& a, const QString& b) { return compare(a, b) < 0; }
+inline bool less(const QString& a, const QString& b) {
+    return compare(a, b) < 0;
+}
 // Registers the collation CZECH on the connection, for ORDER BY ... COLLATE CZECH.
 KVSTORE_EXPORT bool registerCollation(const QSqlDatabase& db);
 } // namespace czech

@@ -4,7 +4,9 @@
 
 namespace exhibitionstate {
 
-int toFile(int internal) { return (internal + 1) % 5; }
+int toFile(int internal) {
+    return (internal + 1) % 5;
+}
 
 int fromFile(int stored) {
     if (stored < 0 || stored > 4)
@@ -16,7 +18,9 @@ int fromFile(int stored) {
 
 namespace kvasnikini {
 
-QChar specialMarkOf(const QString& specSgn) { return specSgn.isEmpty() ? QLatin1Char('X') : specSgn.front(); }
+QChar specialMarkOf(const QString& specSgn) {
+    return specSgn.isEmpty() ? QLatin1Char('X') : specSgn.front();
+}
 
 bool writeNew(const QString& settingsFile, int exhibitionYear) {
     IniFile file(settingsFile);
@@ -56,7 +60,9 @@ ExhibitionSettings ExhibitionSettings::read(const QString& settingsFile) {
     s.wineYear = file.readInt(ini::settings, ini::wineYear, 2000);
     s.bottlesPerCrate = file.readInt(ini::settings, ini::bottles, 12);
     s.tastingTables = file.readInt(ini::settings, ini::tables, 1);
-    s.state = file.hasKey(ini::settings, ini::state) ? exhibitionstate::fromFile(file.readInt(ini::settings, ini::state, 0)) : 4;
+    s.state = file.hasKey(ini::settings, ini::state)
+                  ? exhibitionstate::fromFile(file.readInt(ini::settings, ini::state, 0))
+                  : 4;
     s.firstSpecial = file.readInt(ini::settings, ini::firstSpecial, 10000);
     s.specialsApart = file.readString(ini::settings, ini::naturalWine, QStringLiteral("false"))
                           .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
@@ -65,6 +71,7 @@ ExhibitionSettings ExhibitionSettings::read(const QString& settingsFile) {
     s.scale = file.readInt(ini::settings, ini::system, 20);
     s.autoSaveSamples = file.readInt(ini::settings, ini::autoSave, 10);
     s.autoSaveMinutes = file.readInt(ini::settings, ini::autoSaveMin, 20);
-    s.maximizeWindow = file.readString(ini::programStates, ini::maximizeWindow, QStringLiteral("Yes")) == QLatin1String("Yes");
+    s.maximizeWindow = file.readString(ini::programStates, ini::maximizeWindow, QStringLiteral("Yes")) ==
+                       QLatin1String("Yes");
     return s;
 }

@@ -35,7 +35,9 @@ QString valueOf(const QString& line) {
     return value;
 }
 
-bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool same(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // Index range [begin, end) of the section's body lines; begin = -1 when missing.
 std::pair<qsizetype, qsizetype> sectionRange(const QStringList& lines, const QString& section) {
@@ -104,7 +106,9 @@ bool IniFile::hasKey(const QString& section, const QString& key) const {
     return keys(section).contains(key, Qt::CaseInsensitive);
 }
 
-bool IniFile::hasSection(const QString& section) const { return sectionRange(readLines(), section).first >= 0; }
+bool IniFile::hasSection(const QString& section) const {
+    return sectionRange(readLines(), section).first >= 0;
+}
 
 QStringList IniFile::keys(const QString& section) const {
     const QStringList lines = readLines();

@@ -11,7 +11,9 @@ namespace machinesettings {
 namespace {
 const QString section = QStringLiteral("Kvasnik V3");
 
-IniFile file() { return IniFile(filePath()); }
+IniFile file() {
+    return IniFile(filePath());
+}
 } // namespace
 
 QString filePath() {
@@ -24,11 +26,17 @@ QString filePath() {
     return config + QStringLiteral("/Kordamex/Kvasnik V3.ini");
 }
 
-bool exists() { return QFileInfo::exists(filePath()) && file().hasSection(section); }
+bool exists() {
+    return QFileInfo::exists(filePath()) && file().hasSection(section);
+}
 
-bool hasValue(const QString& name) { return file().hasKey(section, name); }
+bool hasValue(const QString& name) {
+    return file().hasKey(section, name);
+}
 
-QString value(const QString& name) { return file().readString(section, name, QString()); }
+QString value(const QString& name) {
+    return file().readString(section, name, QString());
+}
 
 bool boolValue(const QString& name, bool defaultValue) {
     if (!hasValue(name))

@@ -13,11 +13,17 @@ bool ready() {
 }
 } // namespace
 
-bool isHash(const QString& stored) { return stored.startsWith(QLatin1String("$argon2id$")); }
+bool isHash(const QString& stored) {
+    return stored.startsWith(QLatin1String("$argon2id$"));
+}
 
-QString legacyEncoding(const QString& plain) { return QString::fromLatin1(codepage::encode(plain).toBase64()); }
+QString legacyEncoding(const QString& plain) {
+    return QString::fromLatin1(codepage::encode(plain).toBase64());
+}
 
-QString decodeLegacy(const QString& encoded) { return codepage::decode(QByteArray::fromBase64(encoded.toLatin1())); }
+QString decodeLegacy(const QString& encoded) {
+    return codepage::decode(QByteArray::fromBase64(encoded.toLatin1()));
+}
 
 QString hash(const QString& plain) {
     if (!ready())

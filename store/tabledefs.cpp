@@ -16,9 +16,15 @@ const char* sqlType(FieldType type) {
     return "TEXT";
 }
 
-Field integer(const char* name) { return {QString::fromLatin1(name), FieldType::Integer}; }
-Field text(const char* name) { return {QString::fromLatin1(name), FieldType::Text}; }
-Field real(const char* name) { return {QString::fromLatin1(name), FieldType::Real}; }
+Field integer(const char* name) {
+    return {QString::fromLatin1(name), FieldType::Integer};
+}
+Field text(const char* name) {
+    return {QString::fromLatin1(name), FieldType::Text};
+}
+Field real(const char* name) {
+    return {QString::fromLatin1(name), FieldType::Real};
+}
 
 Index index(const char* name, QStringList fields, bool unique = false) {
     return {QString::fromLatin1(name), std::move(fields), unique};
@@ -29,31 +35,28 @@ QList<Table> build() {
         {QStringLiteral("Vzorek.db"),
          QStringLiteral("Vzorek"),
          {integer("Kod"), integer("Kod_Osoby"), text("Kod_Vina"), integer("Rocnik"), text("Poznamka"),
-          text("Pismeno"), text("Typ_Vina"), integer("Cislo"), real("Body"), integer("Bedna"), integer("Stul"),
-          integer("Prirodni")},
+          text("Pismeno"), text("Typ_Vina"), integer("Cislo"), real("Body"), integer("Bedna"),
+          integer("Stul"), integer("Prirodni")},
          QStringLiteral("Kod"),
          {index("IKod", {"Kod"}),
           // A letter and number designate one sample only.
           index("IPismCislo", {"Pismeno", "Cislo"}, true),
           index("IBodyPismCislo", {"Body", "Pismeno", "Cislo"}),
-          index("IStulPismCislo", {"Stul", "Pismeno", "Cislo"}),
-          index("IKodVina", {"Kod_Vina"}),
-          index("IKodVinaStul", {"Kod_Vina", "Stul"}),
-          index("IStulKodVina", {"Stul", "Kod_Vina"}),
-          index("ITypVina", {"Typ_Vina"}),
-          index("IStul", {"Stul"}),
+          index("IStulPismCislo", {"Stul", "Pismeno", "Cislo"}), index("IKodVina", {"Kod_Vina"}),
+          index("IKodVinaStul", {"Kod_Vina", "Stul"}), index("IStulKodVina", {"Stul", "Kod_Vina"}),
+          index("ITypVina", {"Typ_Vina"}), index("IStul", {"Stul"}),
           index("IStulBednaPismKodVina", {"Stul", "Bedna", "Pismeno", "Kod_Vina"}),
           index("IKodVinaBedna", {"Kod_Vina", "Bedna"}),
           index("IBednaPismKodVina", {"Bedna", "Pismeno", "Kod_Vina"}),
           index("IBednaPism", {"Bedna", "Pismeno"}),
           index("IStulBednaPismCislo", {"Stul", "Bedna", "Pismeno", "Cislo"}),
-          index("IKodOsoby", {"Kod_Osoby"}),
-          index("IKodOsobyBody", {"Kod_Osoby", "Body"})}},
+          index("IKodOsoby", {"Kod_Osoby"}), index("IKodOsobyBody", {"Kod_Osoby", "Body"})}},
         {QStringLiteral("Osoba.db"),
          QStringLiteral("Osoba"),
          {integer("Kod"), text("Prijmeni"), text("Jmeno"), text("Adresa"), text("Obec"), integer("Aktivni")},
          QStringLiteral("Kod"),
-         {index("IPrijmJmeno", {"Prijmeni", "Jmeno"}), index("IObecPrijmJmeno", {"Obec", "Prijmeni", "Jmeno"})}},
+         {index("IPrijmJmeno", {"Prijmeni", "Jmeno"}),
+          index("IObecPrijmJmeno", {"Obec", "Prijmeni", "Jmeno"})}},
         {QStringLiteral("Vino.db"),
          QStringLiteral("Vino"),
          {text("Kod"), text("Odruda"), text("Pismeno"), text("Typ"), text("Zkratka")},
@@ -71,8 +74,8 @@ QList<Table> build() {
          {index("IPozn", {"Poznamka"})}},
         {QStringLiteral("Bodovani.db"),
          QStringLiteral("Bodovani"),
-         {integer("Bedna"), integer("Stul"), text("Odruda"), text("Pismeno"), text("Typ_Vina"), integer("Vzorku"),
-          text("Prirodni")},
+         {integer("Bedna"), integer("Stul"), text("Odruda"), text("Pismeno"), text("Typ_Vina"),
+          integer("Vzorku"), text("Prirodni")},
          QString(),
          {index("IStulBedna", {"Stul", "Bedna"})}},
         {QStringLiteral("Katalog.db"),
@@ -98,8 +101,9 @@ QList<Table> build() {
          {index("IObec", {"Obec"}), index("IPocetObec", {"Pocet_Vzorku", "Obec"})}},
         {QStringLiteral("Body.db"),
          QStringLiteral("Body"),
-         {integer("Kod"), integer("Pocet"), integer("Kdo1"), integer("Kdo2"), integer("Kdo3"), integer("Kdo4"),
-          integer("Kdo5"), real("Body1"), real("Body2"), real("Body3"), real("Body4"), real("Body5")},
+         {integer("Kod"), integer("Pocet"), integer("Kdo1"), integer("Kdo2"), integer("Kdo3"),
+          integer("Kdo4"), integer("Kdo5"), real("Body1"), real("Body2"), real("Body3"), real("Body4"),
+          real("Body5")},
          QString(),
          {}},
         {QStringLiteral("Install.db"),
@@ -115,7 +119,8 @@ QList<Table> build() {
 QString Table::createSql() const {
     QStringList columns;
     for (const Field& field : fields) {
-        QString column = QLatin1Char('"') + field.name + QStringLiteral("\" ") + QLatin1String(sqlType(field.type));
+        QString column =
+            QLatin1Char('"') + field.name + QStringLiteral("\" ") + QLatin1String(sqlType(field.type));
         if (field.name == primaryKey)
             column += QStringLiteral(" PRIMARY KEY NOT NULL");
         columns.append(column);

@@ -24,8 +24,8 @@ struct Index {
 };
 
 struct Table {
-    QString fileName;   // "Vzorek.db"
-    QString name;       // "Vzorek": the table inside the file
+    QString fileName; // "Vzorek.db"
+    QString name;     // "Vzorek": the table inside the file
     QList<Field> fields;
     QString primaryKey; // empty: insertion order
     QList<Index> indexes;

@@ -53,7 +53,9 @@ QString checkStructure(const QSqlDatabase& db, const QString& tableName, const t
 
 } // namespace
 
-TableFile::~TableFile() { close(); }
+TableFile::~TableFile() {
+    close();
+}
 
 bool TableFile::fail(const QString& message) {
     error_ = message;
@@ -93,7 +95,9 @@ void TableFile::close() {
     connection_.clear();
 }
 
-QSqlDatabase TableFile::database() const { return QSqlDatabase::database(connection_, false); }
+QSqlDatabase TableFile::database() const {
+    return QSqlDatabase::database(connection_, false);
+}
 
 QSqlQuery TableFile::prepare(const QString& sql) const {
     QSqlQuery query(database());
@@ -124,11 +128,17 @@ QVariant TableFile::scalar(const QString& sql, const QVariantList& values, const
     return query.next() && !query.value(0).isNull() ? query.value(0) : fallback;
 }
 
-bool TableFile::transaction() { return database().transaction(); }
+bool TableFile::transaction() {
+    return database().transaction();
+}
 
-bool TableFile::commit() { return database().commit(); }
+bool TableFile::commit() {
+    return database().commit();
+}
 
-void TableFile::rollback() { database().rollback(); }
+void TableFile::rollback() {
+    database().rollback();
+}
 
 bool TableFile::create(const QString& dir, const QString& fileName) {
     const tabledefs::Table* def = tabledefs::find(fileName);

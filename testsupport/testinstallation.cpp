@@ -1,8 +1,8 @@
 #include "testinstallation.h"
 
+#include "codepage.h"
 #include "datainfo.h"
 #include "exhibitionsettings.h"
-#include "codepage.h"
 #include "machinesettings.h"
 #include "paths.h"
 
@@ -23,7 +23,8 @@ bool copyTree(const QString& from, const QString& to) {
         QFile::remove(target);
         if (!QFile::copy(source, target))
             return false;
-        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                     QFile::ReadOther);
     }
     return true;
 }
@@ -50,14 +51,15 @@ TestInstallation::TestInstallation() {
     dataRoot_ = paths_root_ + QStringLiteral("data/");
     settingsFile_ = paths_root_ + QStringLiteral("Kvasnik V3.ini");
     const QString build = QStringLiteral(KV_BUILD_PROGRAM_DIR);
-    valid_ = testfiles::copyTree(build + QStringLiteral("Support"), programDir_ + QStringLiteral("Support")) &&
-             testfiles::copyTree(build + QStringLiteral("Data.Tmpl"), programDir_ + QStringLiteral("Data.Tmpl")) &&
-             testfiles::copyTree(build + QStringLiteral("Data.Tmpl"), dataRoot_ + QStringLiteral("Data.Tmpl"));
+    valid_ =
+        testfiles::copyTree(build + QStringLiteral("Support"), programDir_ + QStringLiteral("Support")) &&
+        testfiles::copyTree(build + QStringLiteral("Data.Tmpl"), programDir_ + QStringLiteral("Data.Tmpl")) &&
+        testfiles::copyTree(build + QStringLiteral("Data.Tmpl"), dataRoot_ + QStringLiteral("Data.Tmpl"));
     // The start-up check looks for the program and its libraries by name.
-    const QStringList binaries{QStringLiteral("KvasnikV3"),         QStringLiteral("libInfovac.so"),
-                               QStringLiteral("libVerzovac.so"),    QStringLiteral("libStatovac.so"),
-                               QStringLiteral("libZamkovac.so"),    QStringLiteral("libListovac.so"),
-                               QStringLiteral("libObodovani.so"),   QStringLiteral("libKatalog.so"),
+    const QStringList binaries{QStringLiteral("KvasnikV3"),       QStringLiteral("libInfovac.so"),
+                               QStringLiteral("libVerzovac.so"),  QStringLiteral("libStatovac.so"),
+                               QStringLiteral("libZamkovac.so"),  QStringLiteral("libListovac.so"),
+                               QStringLiteral("libObodovani.so"), QStringLiteral("libKatalog.so"),
                                QStringLiteral("libPopisnik.so")};
     for (const QString& name : binaries) {
         QFile file(programDir_ + name);

@@ -14,7 +14,9 @@ Handler& handler() {
 }
 } // namespace
 
-void setEndHandler(Handler next) { handler() = std::move(next); }
+void setEndHandler(Handler next) {
+    handler() = std::move(next);
+}
 
 void endProgram(int status) {
     if (handler()) {
@@ -25,13 +27,15 @@ void endProgram(int status) {
 }
 
 void tableError(const QString& unit, int number) {
-    messages::error(messages::errorCaption(unit, number),
-                    QStringLiteral("Cesta k databázím je nesprávná ! Inicializační soubor je možná porušen nebo "
-                                   "neexistuje !"));
+    messages::error(
+        messages::errorCaption(unit, number),
+        QStringLiteral("Cesta k databázím je nesprávná ! Inicializační soubor je možná porušen nebo "
+                       "neexistuje !"));
     endProgram(1);
 }
 
-bool openTable(TableFile& table, const QString& dir, const QString& fileName, const QString& unit, int number) {
+bool openTable(TableFile& table, const QString& dir, const QString& fileName, const QString& unit,
+               int number) {
     if (table.open(dir, fileName))
         return true;
     tableError(unit, number);

@@ -11,7 +11,9 @@ Handler& handler() {
 }
 } // namespace
 
-void setHandler(Handler next) { handler() = std::move(next); }
+void setHandler(Handler next) {
+    handler() = std::move(next);
+}
 
 QString openFile(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
     if (handler())

@@ -82,8 +82,12 @@ const QHash<int, QString>& table() {
 }
 } // namespace
 
-QString text(int number) { return table().value(number); }
+QString text(int number) {
+    return table().value(number);
+}
 
-void set(QWidget* widget, int number) { widget->setToolTip(text(number)); }
+void set(QWidget* widget, int number) {
+    widget->setToolTip(text(number));
+}
 
 } // namespace hints

@@ -50,7 +50,9 @@ Answer showBox(const Message& message) {
 
 } // namespace
 
-void setHandler(Handler next) { handler() = std::move(next); }
+void setHandler(Handler next) {
+    handler() = std::move(next);
+}
 
 Answer show(Kind kind, const QString& caption, const QString& text) {
     const Message message{kind, caption, text};

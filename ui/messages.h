@@ -26,10 +26,16 @@ KVUI_EXPORT void setHandler(Handler handler);
 
 KVUI_EXPORT Answer show(Kind kind, const QString& caption, const QString& text);
 
-inline void error(const QString& caption, const QString& text) { show(Kind::Error, caption, text); }
+inline void error(const QString& caption, const QString& text) {
+    show(Kind::Error, caption, text);
+}
 // A notice: information icon ("Upozornění" or "Informace").
-inline void notice(const QString& caption, const QString& text) { show(Kind::Information, caption, text); }
-inline void warning(const QString& caption, const QString& text) { show(Kind::Warning, caption, text); }
+inline void notice(const QString& caption, const QString& text) {
+    show(Kind::Information, caption, text);
+}
+inline void warning(const QString& caption, const QString& text) {
+    show(Kind::Warning, caption, text);
+}
 // Yes/No question; true for Yes.
 inline bool ask(const QString& caption, const QString& text) {
     return show(Kind::Question, caption, text) == Answer::Yes;

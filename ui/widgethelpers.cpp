@@ -5,7 +5,9 @@
 
 namespace widgets {
 
-void pumpEvents() { QCoreApplication::processEvents(); }
+void pumpEvents() {
+    QCoreApplication::processEvents();
+}
 
 void fillListBox(QListWidget* list, const QString& text, int width) {
     if (text.isEmpty()) {

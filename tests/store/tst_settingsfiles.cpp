@@ -1,0 +1,172 @@
+#include "codepage.h"
+#include "datainfo.h"
+#include "exhibitionsettings.h"
+#include "inifile.h"
+#include "machinesettings.h"
+#include "password.h"
+#include "testinstallation.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+class TestSettingsFiles : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString file(const char* name) const { return dir.path() + QLatin1Char('/') + QString::fromLatin1(name); }
+
+private slots:
+    void iniRoundTripIsWindows1250WithCrLf() {
+        IniFile ini(file("roundtrip.ini"));
+        QVERIFY(ini.writeString(QStringLiteral("Data"), QStringLiteral("Obec"), QStringLiteral("Čejkovice")));
+        QVERIFY(
+            ini.writeString(QStringLiteral("Data"), QStringLiteral("Nazev"), QStringLiteral("Výstava vín")));
+        QVERIFY(ini.writeInt(QStringLiteral("Settings"), QStringLiteral("Wine year"), 2008));
+        // A key written in another case replaces the existing one in place.
+        QVERIFY(ini.writeString(QStringLiteral("data"), QStringLiteral("OBEC"), QStringLiteral("Šardice")));
+        QCOMPARE(testfiles::read(ini.path()),
+                 testfiles::cp1250Lines(
+                     {"[Data]", "Obec=Šardice", "Nazev=Výstava vín", "[Settings]", "Wine year=2008"}));
+        QCOMPARE(ini.readString(QStringLiteral("DATA"), QStringLiteral("nazev"), QString()),
+                 QStringLiteral("Výstava vín"));
+        QCOMPARE(ini.keys(QStringLiteral("Data")), (QStringList{"Obec", "Nazev"}));
+    }
+
+    void newExhibitionSettingsInTheirOrder() {
+        const QString path = file("new.ini");
+        QVERIFY(kvasnikini::writeNew(path, 2009));
+        QCOMPARE(testfiles::read(path), testfiles::cp1250Lines({"[Program states]",
+                                                                "Maximize Window=No",
+                                                                "[Settings]",
+                                                                "Wine year=2008",
+                                                                "Bottles in transport box=12",
+                                                                "Degustation tables=1",
+                                                                "State=1",
+                                                                "First Special=1001",
+                                                                "NaturalWine=false",
+                                                                "WhatSpec=",
+                                                                "SpecSgn=X",
+                                                                "System=20",
+                                                                "[Catalog]",
+                                                                "Min=400",
+                                                                "Des=0",
+                                                                "Star=185",
+                                                                "DStar=190",
+                                                                "Special text=Nedodán",
+                                                                "Print actual year=Ne",
+                                                                "MarkStar=0",
+                                                                "BronzeStar=100",
+                                                                "SilverStar=150",
+                                                                "GoldStar=200",
+                                                                "BronzeStarM=*",
+                                                                "SilverStarM=**",
+                                                                "GoldStarM=***",
+                                                                "AllStars=1"}));
+        const ExhibitionSettings s = ExhibitionSettings::read(path);
+        QCOMPARE(s.wineYear, 2008);
+        QCOMPARE(s.state, 0);
+        QCOMPARE(s.firstSpecial, 1001);
+        QCOMPARE(s.specialMark, QLatin1Char('X'));
+        QCOMPARE(s.maximizeWindow, false);
+    }
+
+    void readingSettings_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("firstSpecial");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("no state key is a closed exhibition")
+            << QStringList{"[Settings]"} << 4 << 10000 << "X";
+        QTest::newRow("state 1 is receiving") << QStringList{"[Settings]", "State=1"} << 0 << 10000 << "X";
+        QTest::newRow("state 0 is closed") << QStringList{"[Settings]", "State=0"} << 4 << 10000 << "X";
+        QTest::newRow("state 4") << QStringList{"[Settings]", "State=4"} << 3 << 10000 << "X";
+        QTest::newRow("state out of range") << QStringList{"[Settings]", "State=7"} << 0 << 10000 << "X";
+        QTest::newRow("key in any case")
+            << QStringList{"[settings]", "FIRST SPECIAL=501", "state=2"} << 1 << 501 << "X";
+        QTest::newRow("empty mark") << QStringList{"[Settings]", "SpecSgn="} << 4 << 10000 << "X";
+        QTest::newRow("mark is first character")
+            << QStringList{"[Settings]", "SpecSgn=Př"} << 4 << 10000 << "P";
+    }
+    void readingSettings() {
+        QFETCH(QStringList, lines);
+        const QString path = file("read.ini");
+        writeBytes(path, testfiles::cp1250Lines(lines));
+        const ExhibitionSettings s = ExhibitionSettings::read(path);
+        QTEST(s.state, "state");
+        QTEST(s.firstSpecial, "firstSpecial");
+        QTEST(QString(s.specialMark), "mark");
+    }
+
+    void stateCodesRoundTrip() {
+        for (int internal = 0; internal <= 4; ++internal)
+            QCOMPARE(exhibitionstate::fromFile(exhibitionstate::toFile(internal)), internal);
+        QCOMPARE(exhibitionstate::toFile(4), 0);
+    }
+
+    void missingDataInfoIsUnknown() {
+        const DataInfo info = DataInfo::read(dir.path() + QStringLiteral("/nowhere/"));
+        QCOMPARE(info.obec, QStringLiteral("neznámá"));
+        QCOMPARE(info.nazev, QStringLiteral("neznámá"));
+        QCOMPARE(info.spolek, QStringLiteral("neznámá"));
+    }
+
+    void machineSettingsFollowTheEnvironment() {
+        const QString path = file("machine.ini");
+        qputenv("KVASNIK_SETTINGS", path.toLocal8Bit());
+        QVERIFY(!machinesettings::exists());
+        QCOMPARE(machinesettings::value(machinesettings::password), QString());
+        QVERIFY(!machinesettings::boolValue(machinesettings::bigInfo, false));
+        QVERIFY(machinesettings::setBoolValue(machinesettings::bigInfo, true));
+        QVERIFY(machinesettings::exists());
+        QVERIFY(machinesettings::boolValue(machinesettings::bigInfo, false));
+        qunsetenv("KVASNIK_SETTINGS");
+    }
+
+    void passwords_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("matches");
+        const QString hashed = password::hash(QStringLiteral("Řízek1"));
+        QTest::newRow("hash, right") << hashed << "Řízek1" << true;
+        QTest::newRow("hash, case differs") << hashed << "řízek1" << false;
+        QTest::newRow("missing value is the empty password") << ""
+                                                             << "" << true;
+        QTest::newRow("missing value, typed") << ""
+                                              << "x" << false;
+        QTest::newRow("old form, right") << "Zk9xTmJ3cA=="
+                                         << "fOqNbwp" << true;
+        QTest::newRow("old form, wrong") << "Zk9xTmJ3cA=="
+                                         << "fOqNbw" << false;
+        QTest::newRow("hash of the empty password") << password::hash(QString()) << "" << true;
+    }
+    void passwords() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QTEST(password::matches(stored, typed), "matches");
+    }
+
+    void oldFormIsBase64OfWindows1250() {
+        QCOMPARE(password::legacyEncoding(QStringLiteral("fOqNbwp")), QStringLiteral("Zk9xTmJ3cA=="));
+        QCOMPARE(password::legacyEncoding(QStringLiteral("č")),
+                 QString::fromLatin1(QByteArray("\xe8").toBase64()));
+        QCOMPARE(password::decodeLegacy(QStringLiteral("Zk9xTmJ3cA==")), QStringLiteral("fOqNbwp"));
+    }
+
+    void codePageKeepsCzechLetters() {
+        const QString text = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ČŘŠŽÝÁÍÉÚŮĎŤŇ™®");
+        QCOMPARE(codepage::decode(codepage::encode(text)), text);
+        QCOMPARE(codepage::encode(QStringLiteral("č")), QByteArray("\xe8"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFiles)
+#include "tst_settingsfiles.moc"
