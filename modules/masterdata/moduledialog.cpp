@@ -1,0 +1,41 @@
+#include "moduledialog.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTimer>
+
+namespace moduledialog {
+
+void centre(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+void closeSoon(QDialog* dialog) {
+    QTimer::singleShot(0, dialog, [dialog] { dialog->done(QDialog::Rejected); });
+}
+
+} // namespace moduledialog
+
+FixedModuleDialog::FixedModuleDialog(QWidget* owner, int clientWidth, int clientHeight)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setModal(true);
+    setFixedSize(clientWidth, clientHeight);
+}
+
+void FixedModuleDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FixedModuleDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    moduledialog::centre(this);
+}
