@@ -1,10 +1,11 @@
 #include "piegauge.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 PieGauge::PieGauge(QWidget* parent)
     : QWidget(parent), background_(palette().color(QPalette::Button)),
-      filling_(palette().color(QPalette::Highlight)), text_(palette().color(QPalette::WindowText)) {}
+      filling_(palette().color(QPalette::Highlight)) {}
 
 void PieGauge::setMaximum(int maximum) {
     maximum_ = qMax(1, maximum);
@@ -21,10 +22,9 @@ int PieGauge::percent() const {
     return int(qint64(value_) * 100 / maximum_);
 }
 
-void PieGauge::setColors(const QColor& background, const QColor& filling, const QColor& text) {
+void PieGauge::setColors(const QColor& background, const QColor& filling) {
     background_ = background;
     filling_ = filling;
-    text_ = text;
     update();
 }
 
@@ -41,21 +41,35 @@ void PieGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int side = qMin(width(), height()) - 4;
-    const QRect circle((width() - side) / 2, (height() - side) / 2, side, side);
+    const QRectF circle((width() - side) / 2.0, (height() - side) / 2.0, side, side);
 
-    painter.setPen(border_ ? QPen(text_, 1) : Qt::NoPen);
+    QPainterPath whole;
+    whole.addEllipse(circle);
+    // Clockwise from twelve o'clock.
+    const qreal sweep = 360.0 * value_ / maximum_;
+    QPainterPath filled;
+    if (sweep >= 360.0) {
+        filled = whole;
+    } else if (sweep > 0) {
+        filled.moveTo(circle.center());
+        filled.arcTo(circle, 90.0, -sweep);
+        filled.closeSubpath();
+    }
+
+    painter.setPen(border_ ? QPen(palette().color(QPalette::WindowText), 1) : Qt::NoPen);
     painter.setBrush(background_);
-    painter.drawEllipse(circle);
-
-    // Clockwise from twelve o'clock; Qt counts sixteenths of a degree.
-    const int span = int(qint64(value_) * 360 * 16 / maximum_);
+    painter.drawPath(whole);
     painter.setPen(Qt::NoPen);
     painter.setBrush(filling_);
-    if (span >= 360 * 16)
-        painter.drawEllipse(circle);
-    else if (span > 0)
-        painter.drawPie(circle, 90 * 16, -span);
+    painter.drawPath(filled);
 
-    painter.setPen(text_);
-    painter.drawText(rect(), Qt::AlignCenter, QString::number(percent()) + QLatin1Char('%'));
+    const QString text = QString::number(percent()) + QLatin1Char('%');
+    painter.save();
+    painter.setClipPath(QPainterPath(whole).subtracted(filled));
+    painter.setPen(filling_);
+    painter.drawText(rect(), Qt::AlignCenter, text);
+    painter.restore();
+    painter.setClipPath(filled);
+    painter.setPen(background_);
+    painter.drawText(rect(), Qt::AlignCenter, text);
 }

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // A pie-shaped progress gauge: the filled sector grows clockwise from twelve
-// o'clock, with the percentage written in the middle.
+// o'clock, with the percentage written in the middle in the filling colour
+// over the background and in the background colour over the filling.
 class KVOUTPUT_EXPORT PieGauge : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +20,7 @@ public:
     // The position as a whole percentage of the maximum.
     int percent() const;
 
-    void setColors(const QColor& background, const QColor& filling, const QColor& text);
+    void setColors(const QColor& background, const QColor& filling);
     void setBorder(bool border);
 
     QSize sizeHint() const override;
@@ -32,6 +33,5 @@ private:
     int value_ = 0;
     QColor background_;
     QColor filling_;
-    QColor text_;
     bool border_ = true;
 };

@@ -19,7 +19,15 @@ bool ReportFile::open() {
         fail(true);
         return false;
     }
-    return line(head_ == Head::Tabbed ? QLatin1Char('\t') + programLine_ : programLine_) && line();
+    switch (head_) {
+    case Head::Tabbed:
+        return line(QLatin1Char('\t') + programLine_) && line();
+    case Head::Plain:
+        return line(programLine_) && line();
+    case Head::None:
+        break;
+    }
+    return true;
 }
 
 bool ReportFile::line(const QString& text) {

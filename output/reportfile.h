@@ -7,15 +7,16 @@
 
 // A listing written as a text file into the texts directory: Windows-1250,
 // CR LF, created anew (replacing an older file of the same name in any letter
-// case). The first line is the program line, the second is empty.
+// case). The first line is the program line, the second is empty (see Head).
 //
 // A file that cannot be created or written ends the listing: the error is
 // shown once (naming the path and the system's error), the partial file
 // stays, every later call does nothing and close() shows no success message.
 class KVOUTPUT_EXPORT ReportFile {
 public:
-    // Statovac writes its program line without the leading TAB.
-    enum class Head { Tabbed, Plain };
+    // Statovac writes its program line without the leading TAB; the
+    // catalogue has no head at all.
+    enum class Head { Tabbed, Plain, None };
 
     ReportFile(const QString& textsDir, const QString& fileName, const QString& programLine,
                Head head = Head::Tabbed);

@@ -41,36 +41,48 @@ void TextPrinter::line(const QString& text, report::Style style) {
     const int lineHeight = metrics.height() + lineSpacing;
     const int tabStop = qMax(1, tabStopChars * metrics.averageCharWidth());
 
-    QString run;
-    int runStart = x_;
-    const auto flush = [&] {
-        if (run.isEmpty())
-            return;
-        startPageIfDue();
-        painter_.drawText(QPoint(runStart, y_ + metrics.ascent()), run);
-        run.clear();
-    };
-    for (const QChar ch : text) {
-        if (ch == QLatin1Char('\t')) {
-            flush();
+    const QStringList segments = text.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < segments.size(); ++i) {
+        if (i > 0) {
             x_ = (x_ / tabStop + 1) * tabStop;
-            if (x_ >= width_) {
+            if (x_ >= width_)
                 newLine(lineHeight);
+        }
+        QString rest = segments[i];
+        while (!rest.isEmpty()) {
+            const qsizetype fits = fittingLength(metrics, rest);
+            if (fits == 0 && x_ > 0) {
+                newLine(lineHeight);
+                continue;
             }
-            runStart = x_;
-            continue;
+            // A single character wider than the page is printed anyway.
+            const QString piece = rest.left(qMax<qsizetype>(fits, 1));
+            startPageIfDue();
+            painter_.drawText(QPoint(x_, y_ + metrics.ascent()), piece);
+            x_ += metrics.horizontalAdvance(piece);
+            rest.remove(0, piece.size());
+            if (!rest.isEmpty())
+                newLine(lineHeight);
         }
-        const int advance = metrics.horizontalAdvance(run + ch) - metrics.horizontalAdvance(run);
-        if (x_ + advance > width_ && x_ > 0) {
-            flush();
-            newLine(lineHeight);
-            runStart = x_;
-        }
-        run += ch;
-        x_ += advance;
     }
-    flush();
     newLine(lineHeight);
+}
+
+qsizetype TextPrinter::fittingLength(const QFontMetrics& metrics, const QString& text) const {
+    if (x_ + metrics.horizontalAdvance(text) <= width_)
+        return text.size();
+    // The longest beginning that still fits: the break falls after the last
+    // character that fits.
+    qsizetype low = 0;
+    qsizetype high = text.size() - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (x_ + metrics.horizontalAdvance(text.left(middle)) <= width_)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 void TextPrinter::startPageIfDue() {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+class QFontMetrics;
 class QPrinter;
 
 // The printer as a text device: lines are written one after the other from
@@ -33,6 +34,7 @@ public:
 
 private:
     void newLine(int lineHeight);
+    qsizetype fittingLength(const QFontMetrics& metrics, const QString& text) const;
     void startPageIfDue();
 
     QPrinter* printer_;

@@ -40,7 +40,7 @@ TFStav::TFStav(Form form, QWidget* parent)
         paintBackground(panel, yellow);
         auto* panelLayout = new QVBoxLayout(panel);
         gauge_->setObjectName(QStringLiteral("GStav"));
-        gauge_->setColors(navy, yellow, Qt::white);
+        gauge_->setColors(navy, yellow);
         QFont large = gauge_->font();
         large.setPointSize(20);
         large.setBold(true);
@@ -50,8 +50,7 @@ TFStav::TFStav(Form form, QWidget* parent)
         layout->addWidget(panel);
     } else {
         gauge_->setObjectName(QStringLiteral("PBStav"));
-        gauge_->setColors(palette().color(QPalette::Button), palette().color(QPalette::Highlight),
-                          palette().color(QPalette::WindowText));
+        gauge_->setColors(palette().color(QPalette::Button), palette().color(QPalette::Highlight));
         gauge_->setBorder(false);
         layout->addWidget(gauge_);
     }

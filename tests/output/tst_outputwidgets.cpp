@@ -106,7 +106,7 @@ private slots:
     void gaugePaintsPie() {
         PieGauge gauge;
         gauge.resize(100, 100);
-        gauge.setColors(Qt::blue, Qt::yellow, Qt::black);
+        gauge.setColors(Qt::blue, Qt::yellow);
         gauge.setMaximum(4);
         gauge.setValue(1);
         const QImage image = gauge.grab().toImage();
