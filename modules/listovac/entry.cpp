@@ -1,12 +1,9 @@
 #include "entries.h"
+#include "tflistovac.h"
 
-KV_MODULE_ENTRY void DLLListovac(QWidget* app, const char* title, const char* maker, const char* exhibitionDir,
-                                 const char* textsDir, int32_t wineYear)
-{
-    (void)app;
-    (void)title;
-    (void)maker;
-    (void)exhibitionDir;
-    (void)textsDir;
-    (void)wineYear;
+void DLLListovac(QWidget* app, const char* title, const char* maker, const char* exhibitionDir,
+                 const char* textsDir, int32_t wineYear) {
+    TFListovac window(app, {QString::fromUtf8(title), QString::fromUtf8(maker),
+                            QString::fromUtf8(exhibitionDir), QString::fromUtf8(textsDir), wineYear});
+    window.exec();
 }

@@ -1,0 +1,40 @@
+#include "sampledata.h"
+
+#include "tablefile.h"
+
+namespace listovac {
+
+QSqlQuery forwardQuery(const TableFile& table, const QString& sql, const QVariantList& values) {
+    QSqlQuery query(table.database());
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    query.exec();
+    return query;
+}
+
+QList<SampleRow> loadSamples(const TableFile& samples, const QString& orderBy) {
+    QSqlQuery query = forwardQuery(
+        samples, QStringLiteral("SELECT Stul, Bedna, Kod_Vina, Typ_Vina, Pismeno, Cislo, Rocnik, Poznamka "
+                                "FROM \"%1\" ORDER BY %2")
+                     .arg(samples.name(), orderBy));
+    QList<SampleRow> rows;
+    if (!query.isActive())
+        return rows;
+    while (query.next()) {
+        rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
+                     query.value(3).toString(), query.value(4).toString(), query.value(5).toInt(),
+                     query.value(6).toString(), query.value(7).toString()});
+    }
+    return rows;
+}
+
+VarietyNames::VarietyNames(const TableFile& varieties) {
+    QSqlQuery query =
+        forwardQuery(varieties, QStringLiteral("SELECT Kod, Odruda FROM \"%1\"").arg(varieties.name()));
+    while (query.next())
+        names_.insert(query.value(0).toString(), query.value(1).toString());
+}
+
+} // namespace listovac
