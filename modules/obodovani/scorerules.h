@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The rules of the score sheet, kept apart from the window: what a judge's
+// cell may hold, which rows are incomplete, and each sample's result.
+namespace scoring {
+
+enum class Kind {
+    Average = 1,                // the sum divided by the number of judges
+    AverageWithoutExtremes = 2, // one lowest and one highest value left out
+};
+
+// Reads a judge's cell written with the decimal comma ("17", "17,5", "20,",
+// ",5"); nothing for a text that is not such a number.
+std::optional<double> readPoints(const QString& text);
+
+// Whether a judge's cell may hold this text: a number from 0 to the scale.
+bool acceptableCell(const QString& text, int scale);
+
+// Rows whose judges' cells are partly empty, or hold a text that is not an
+// acceptable value: those the validation empties.
+QList<int> incompleteRows(const QList<QStringList>& judgesCells, int scale);
+
+// The result of one row whose cells are all filled or all empty; nothing when
+// no result is to be written (the sum or the result is not above 0).
+std::optional<double> result(const QStringList& judgesCells, Kind kind);
+
+// Two decimals, halves away from zero.
+double roundToHundredths(double value);
+
+// A result as the sheet shows it: two decimals rounded halves away from zero,
+// at most five significant digits, decimal comma.
+QString formatPoints(double value);
+
+// Reads a value of the result column back; 0 for a text that is not a number.
+double readResult(const QString& text);
+
+} // namespace scoring

@@ -1,0 +1,256 @@
+#include "tfobodovani.h"
+
+#include "messages.h"
+#include "tfformular.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int initialJudges = 3;
+
+QLabel* boldLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A wine glass for the white panel on the left.
+QPixmap glassPicture() {
+    QPixmap picture(96, 160);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath bowl;
+    bowl.moveTo(18, 12);
+    bowl.cubicTo(10, 60, 30, 92, 48, 94);
+    bowl.cubicTo(66, 92, 86, 60, 78, 12);
+    bowl.closeSubpath();
+    QPainterPath wine;
+    wine.moveTo(15, 44);
+    wine.cubicTo(18, 80, 34, 92, 48, 94);
+    wine.cubicTo(62, 92, 78, 80, 81, 44);
+    wine.closeSubpath();
+    painter.fillPath(wine, QColor(128, 0, 32));
+    painter.setPen(QPen(Qt::darkGray, 2));
+    painter.drawPath(bowl);
+    painter.drawLine(48, 94, 48, 140);
+    painter.drawLine(26, 146, 70, 146);
+    painter.drawLine(48, 140, 26, 146);
+    painter.drawLine(48, 140, 70, 146);
+    return picture;
+}
+
+} // namespace
+
+TFObodovani::TFObodovani(QWidget* owner, Arguments arguments)
+    : QDialog(owner), arguments_(std::move(arguments)) {
+    setObjectName(QStringLiteral("FObodovani"));
+    setWindowTitle(QStringLiteral("Přiřazení bodového hodnocení vzorkům"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* title = new QLabel(QStringLiteral("Přiřazení bodového hodnocení"), this);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 6);
+    title->setFont(titleFont);
+
+    PCVyber = new QTabWidget(this);
+    PCVyber->setObjectName(QStringLiteral("PCVyber"));
+    PCVyber->addTab(buildTablesPage(), QStringLiteral("Obodovat po stolech"));
+    PCVyber->addTab(buildVarietiesPage(), QStringLiteral("Obodovat po odrůdách"));
+
+    BOboduj = new QPushButton(QStringLiteral("&Oboduj"), this);
+    BOboduj->setObjectName(QStringLiteral("BOboduj"));
+    BOboduj->setToolTip(QStringLiteral("Stiskem otevřít bodovací formulář"));
+    auto* close = new QPushButton(QStringLiteral("Konec"), this);
+    close->setObjectName(QStringLiteral("Button1"));
+    connect(BOboduj, &QPushButton::clicked, this, &TFObodovani::BObodujClick);
+    connect(close, &QPushButton::clicked, this, &TFObodovani::Button1Click);
+
+    auto* information = new QGroupBox(QStringLiteral(" Informace "), this);
+    information->setStyleSheet(QStringLiteral("QGroupBox::title { color: blue; font-weight: bold; }"));
+    auto* informationText =
+        new QLabel(QStringLiteral("Vzorky, které byly registrovány po rozdělení přepravek ke "
+                                  "stolům jsou umístěny k imaginárnímu stolu \"0\"."),
+                   information);
+    informationText->setWordWrap(true);
+    (new QVBoxLayout(information))->addWidget(informationText);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BOboduj);
+    buttons->addWidget(close);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(title);
+    right->addWidget(PCVyber);
+    right->addLayout(buttons);
+    right->addWidget(information);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildPicturePanel());
+    layout->addLayout(right, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* TFObodovani::buildPicturePanel() {
+    auto* panel = new QLabel(this);
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(white);
+    panel->setPixmap(glassPicture());
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMinimumWidth(120);
+    return panel;
+}
+
+QWidget* TFObodovani::buildTablesPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TSStoly"));
+    CBStul = new QComboBox(page);
+    CBStul->setObjectName(QStringLiteral("CBStul"));
+    CBStul->setToolTip(QStringLiteral("Stiskem vybrat číslo stolu"));
+
+    SBClovek = new QScrollBar(Qt::Horizontal, page);
+    SBClovek->setObjectName(QStringLiteral("SBClovek"));
+    SBClovek->setRange(1, 10);
+    SBClovek->setPageStep(1);
+    SBClovek->setToolTip(QStringLiteral("Šipkami přidat nebo ubrat počet bodovačů"));
+    SBClovek->setMinimumWidth(120);
+    LClovek = boldLabel(page);
+    LClovek->setObjectName(QStringLiteral("LClovek"));
+
+    LPocitat = new QLabel(QStringLiteral("Počítat:"), page);
+    LPocitat->setObjectName(QStringLiteral("LPocitat"));
+    RBPrumer = new QRadioButton(QStringLiteral("průměr"), page);
+    RBPrumer->setObjectName(QStringLiteral("RBPrumer"));
+    RBPrumer->setToolTip(QStringLiteral("Stiskem vybrat typ výpočtu"));
+    RBPrumer->setChecked(true);
+    RBVazPrumer = new QRadioButton(QStringLiteral("vážený průměr (bez min. a max. hodnoty)"), page);
+    RBVazPrumer->setObjectName(QStringLiteral("RBVazPrumer"));
+    RBVazPrumer->setToolTip(QStringLiteral("Stiskem vybrat typ výpočtu"));
+
+    auto* judges = new QHBoxLayout;
+    judges->addWidget(SBClovek);
+    judges->addWidget(LClovek);
+    auto* kinds = new QVBoxLayout;
+    kinds->addWidget(RBPrumer);
+    kinds->addWidget(RBVazPrumer);
+    auto* form = new QFormLayout(page);
+    form->addRow(QStringLiteral("Stůl číslo:"), CBStul);
+    form->addRow(QStringLiteral("Počet bodovačů u stolu:"), judges);
+    form->addRow(LPocitat, kinds);
+
+    connect(SBClovek, &QScrollBar::valueChanged, this, &TFObodovani::SBClovekChange);
+    SBClovek->setValue(initialJudges);
+    SBClovekChange(initialJudges);
+    return page;
+}
+
+QWidget* TFObodovani::buildVarietiesPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TSOdrudy"));
+    CBOdruda = new QComboBox(page);
+    CBOdruda->setObjectName(QStringLiteral("CBOdruda"));
+    CBOdruda->setToolTip(QStringLiteral("Stiskem vybrat odrůdu"));
+    LPocetOdrudy = boldLabel(page);
+    LPocetOdrudy->setObjectName(QStringLiteral("LPocetOdrudy"));
+    LObodOdrudy = boldLabel(page);
+    LObodOdrudy->setObjectName(QStringLiteral("LObodOdrudy"));
+    auto* form = new QFormLayout(page);
+    form->addRow(QStringLiteral("Odrůda"), CBOdruda);
+    form->addRow(QStringLiteral("Počet vzorků v odrůdě:"), LPocetOdrudy);
+    form->addRow(QStringLiteral("Počet již obodovaných vzorků:"), LObodOdrudy);
+    connect(CBOdruda, &QComboBox::currentIndexChanged, this, &TFObodovani::CBOdrudaChange);
+    return page;
+}
+
+bool TFObodovani::start() {
+    if (!tables_.open(arguments_.exhibitionDir))
+        return false;
+    if (tables_.samplesEmpty()) {
+        messages::error(messages::errorCaption(QStringLiteral("OBODOV"), 1),
+                        QStringLiteral("Databáze vzorků je prázdná !"));
+        tables_.close();
+        return false;
+    }
+    for (int table : tables_.tableNumbers())
+        CBStul->addItem(QString::number(table), table);
+    {
+        const QSignalBlocker quiet(CBOdruda);
+        for (const VarietyItem& variety : tables_.varieties())
+            CBOdruda->addItem(variety.text, variety.code);
+    }
+    PCVyber->setCurrentIndex(0);
+    CBOdrudaChange(CBOdruda->currentIndex());
+    return true;
+}
+
+void TFObodovani::SBClovekChange(int judges) {
+    LClovek->setText(QString::number(judges));
+    LPocitat->setVisible(judges > 1);
+    RBPrumer->setVisible(judges > 1);
+    RBPrumer->setEnabled(judges > 1);
+    RBVazPrumer->setVisible(judges > 3);
+}
+
+void TFObodovani::CBOdrudaChange(int index) {
+    const QString code = CBOdruda->itemData(index).toString();
+    LPocetOdrudy->setText(QString::number(index < 0 ? 0 : tables_.sampleCount(code)));
+    LObodOdrudy->setText(QString::number(index < 0 ? 0 : tables_.scoredCount(code)));
+}
+
+void TFObodovani::BObodujClick() {
+    if (PCVyber->currentIndex() == 1) {
+        if (CBOdruda->currentIndex() < 0)
+            return;
+        scoreSheet(QStringLiteral("Bodovací tabulka odrůdy: ") + CBOdruda->currentText(), 1,
+                   scoring::Kind::Average,
+                   tables_.rowsForVariety(CBOdruda->currentData().toString(), arguments_.wineYear));
+        return;
+    }
+    if (CBStul->currentIndex() < 0)
+        return;
+    const int judges = SBClovek->value();
+    const scoring::Kind kind = RBVazPrumer->isChecked() && judges >= 4 ? scoring::Kind::AverageWithoutExtremes
+                                                                       : scoring::Kind::Average;
+    scoreSheet(QStringLiteral("Bodovací tabulka stolu: ") + CBStul->currentText(), judges, kind,
+               tables_.rowsForTable(CBStul->currentData().toInt(), arguments_.wineYear));
+}
+
+void TFObodovani::scoreSheet(const QString& caption, int judges, scoring::Kind kind,
+                             const QList<SheetRow>& rows) {
+    TFFormular sheet(this, arguments_.scale, caption, judges, kind, rows);
+    sheet.exec();
+    if (sheet.saved() && !tables_.saveResults(sheet.results())) {
+        messages::error(
+            QStringLiteral("Chyba"),
+            QStringLiteral("Body se nepodařilo uložit do databáze ! Žádný výsledek nebyl zapsán."));
+    }
+}
+
+void TFObodovani::Button1Click() {
+    close();
+}
+
+void TFObodovani::closeEvent(QCloseEvent* event) {
+    tables_.close();
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "scorerules.h"
+#include "scoringtables.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QTabWidget;
+class QWidget;
+
+// Choice of a tasting table (with its number of judges and the kind of
+// average) or of a variety, whose score sheet "&Oboduj" opens; the results of
+// a sheet closed with saving go into Body of its samples.
+class TFObodovani : public QDialog {
+    Q_OBJECT
+public:
+    struct Arguments {
+        QString title;
+        QString maker;
+        QString exhibitionDir;
+        QString textsDir;
+        int wineYear = 0;
+        int scale = 20;
+    };
+
+    TFObodovani(QWidget* owner, Arguments arguments);
+
+    // Opens the tables and fills the lists. False when the window is not to
+    // be shown: a table that cannot be opened (the program ends) or no samples.
+    bool start();
+
+public slots:
+    void BObodujClick();
+    void Button1Click();
+    void SBClovekChange(int judges);
+    void CBOdrudaChange(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildTablesPage();
+    QWidget* buildVarietiesPage();
+    QWidget* buildPicturePanel();
+    void scoreSheet(const QString& caption, int judges, scoring::Kind kind, const QList<SheetRow>& rows);
+
+    Arguments arguments_;
+    ScoringTables tables_;
+
+    QTabWidget* PCVyber;
+    QComboBox* CBStul;
+    QScrollBar* SBClovek;
+    QLabel* LClovek;
+    QLabel* LPocitat;
+    QRadioButton* RBPrumer;
+    QRadioButton* RBVazPrumer;
+    QComboBox* CBOdruda;
+    QLabel* LPocetOdrudy;
+    QLabel* LObodOdrudy;
+    QPushButton* BOboduj;
+};
