@@ -1,6 +1,6 @@
 #include "entries.h"
+#include "tfdodavar.h"
 
 void DLLDodavar(QWidget* app, const char* exhibitionDir) {
-    (void)app;
-    (void)exhibitionDir;
+    moduledialog::run<TFDodavar>(app, QString::fromUtf8(exhibitionDir));
 }

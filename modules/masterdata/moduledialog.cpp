@@ -15,10 +15,6 @@ void centre(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-void closeSoon(QDialog* dialog) {
-    QTimer::singleShot(0, dialog, [dialog] { dialog->done(QDialog::Rejected); });
-}
-
 } // namespace moduledialog
 
 FixedModuleDialog::FixedModuleDialog(QWidget* owner, int clientWidth, int clientHeight)
@@ -38,4 +34,9 @@ void FixedModuleDialog::keyPressEvent(QKeyEvent* event) {
 void FixedModuleDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     moduledialog::centre(this);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (!windowShown())
+        QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
 }

@@ -11,10 +11,6 @@ namespace moduledialog {
 // Centres the window on its screen.
 void centre(QWidget* window);
 
-// Closes the dialog once the event loop runs again: a window whose tables
-// could not be opened ends its modal run at once.
-void closeSoon(QDialog* dialog);
-
 // Creates the window, shows it modally and destroys it when it closes.
 template <class Window, class... Args> void run(QWidget* owner, Args&&... args) {
     Window window(owner, std::forward<Args>(args)...);
@@ -31,6 +27,13 @@ public:
     FixedModuleDialog(QWidget* owner, int clientWidth, int clientHeight);
 
 protected:
+    // Runs once, when the window is first shown. False when the window cannot
+    // work (a table failed to open): it then closes as soon as it can.
+    virtual bool windowShown() { return true; }
+
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool shown_ = false;
 };

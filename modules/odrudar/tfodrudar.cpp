@@ -2,7 +2,6 @@
 
 #include "fatal.h"
 #include "masterwidgets.h"
-#include "messages.h"
 #include "reportfile.h"
 #include "reportlines.h"
 #include "varietylist.h"
@@ -13,7 +12,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +25,7 @@ const QString typeHint = QStringLiteral("Označ a zadávej");
 
 TFOdrudar::TFOdrudar(QWidget* owner, const QString& exhibitionDir, const QString& textsDir,
                      const QString& title, const QString& maker)
-    : FixedModuleDialog(owner, 591, 470), exhibitionDir_(exhibitionDir), textsDir_(textsDir), title_(title),
+    : RecordEditorDialog(owner, 591, 470), exhibitionDir_(exhibitionDir), textsDir_(textsDir), title_(title),
       maker_(maker) {
     setObjectName(QStringLiteral("FOdrudar"));
     buildControls();
@@ -112,27 +110,14 @@ void TFOdrudar::buildControls() {
     connect(BKonec, &QPushButton::clicked, this, &TFOdrudar::BKonecClick);
 }
 
-void TFOdrudar::showEvent(QShowEvent* event) {
-    FixedModuleDialog::showEvent(event);
-    if (shown_)
-        return;
-    shown_ = true;
+bool TFOdrudar::windowShown() {
     setWindowTitle(QStringLiteral("Úpravy databáze odrůd vín"));
     programLine_ = report::programLine(title_, maker_);
-    if (!openTables())
-        moduledialog::closeSoon(this);
-}
-
-bool TFOdrudar::openTables() {
     if (!vino_.open(exhibitionDir_, QStringLiteral("vino.db"), {QStringLiteral("Kod")})) {
         fatal::tableError(unit, 2);
         return false;
     }
-    DBGVino->setModel(vino_.model());
-    connect(DBGVino->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TFOdrudar::varietyChanged);
-    if (vino_.model()->rowCount() > 0)
-        masterwidgets::goToRow(DBGVino, 0);
+    bind(DBGVino, &vino_);
     if (!typy_.open(exhibitionDir_, QStringLiteral("typy.db"))) {
         fatal::tableError(unit, 1);
         return false;
@@ -159,7 +144,7 @@ bool TFOdrudar::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFOdrudar::CBTypExit() {
-    const int row = masterwidgets::currentRow(DBGVino);
+    const int row = currentRow();
     if (!typy_.isOpen() || row < 0)
         return;
     // Names are compared exactly; of equal names the last one in the list counts.
@@ -175,22 +160,13 @@ void TFOdrudar::CBTypExit() {
         CBTyp->setEditText(QString());
         return;
     }
-    vino_.model()->setValue(row, QStringLiteral("Typ"), letter.toString());
+    model()->setValue(row, QStringLiteral("Typ"), letter.toString());
     DBLTyp->setText(letter.toString());
 }
 
-void TFOdrudar::varietyChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (!vino_.isOpen())
-        return;
-    if (previous.isValid())
-        storeVariety(previous.row());
-    showVariety(current.isValid() ? current.row() : -1);
-}
-
-void TFOdrudar::showVariety(int row) {
-    SortedTableModel* model = vino_.model();
+void TFOdrudar::showRecord(int row) {
     auto field = [&](const char* name) {
-        return row < 0 ? QString() : model->value(row, QLatin1String(name)).toString();
+        return row < 0 ? QString() : model()->value(row, QLatin1String(name)).toString();
     };
     DBLKod->setText(field("Kod"));
     DBLOdruda->setText(field("Odruda"));
@@ -202,35 +178,22 @@ void TFOdrudar::showVariety(int row) {
     CBTyp->setEditText(QString());
 }
 
-void TFOdrudar::storeVariety(int row) {
-    SortedTableModel* model = vino_.model();
-    if (!model || row < 0 || row >= model->rowCount())
-        return;
-    if (model->value(row, QStringLiteral("Pismeno")).toString() != DBEPismeno->text())
-        model->setValue(row, QStringLiteral("Pismeno"), DBEPismeno->text());
-    const QString problem = vino_.store();
-    if (!problem.isEmpty())
-        messages::error(QStringLiteral("Chyba"), QStringLiteral("Změnu nelze uložit: ") + problem);
+void TFOdrudar::takeEdits(int row) {
+    setIfChanged(row, QStringLiteral("Pismeno"), DBEPismeno->text());
 }
 
 void TFOdrudar::BUpravClick() {
-    const int row = masterwidgets::currentRow(DBGVino);
-    storeVariety(row);
-    showVariety(row);
+    storeCurrent();
 }
 
 void TFOdrudar::EKodChange(const QString& text) {
-    if (!vino_.isOpen())
-        return;
-    const int row = vino_.model()->findRow(QStringLiteral("Kod"), text);
-    if (row >= 0)
-        masterwidgets::goToRow(DBGVino, row);
+    goToFirst(QStringLiteral("Kod"), text);
 }
 
 void TFOdrudar::BTiskClick() {
-    if (!vino_.isOpen())
+    if (!isBound())
         return;
-    storeVariety(masterwidgets::currentRow(DBGVino));
+    storeCurrent();
     ReportFile file(textsDir_, varietylist::fileName, programLine_);
     if (!file.open())
         return;
@@ -238,8 +201,8 @@ void TFOdrudar::BTiskClick() {
         if (!file.line(line))
             return;
     }
-    if (vino_.model()->rowCount() > 0)
-        masterwidgets::goToRow(DBGVino, 0);
+    if (model()->rowCount() > 0)
+        goToRow(0);
     file.close();
 }
 
@@ -248,9 +211,6 @@ void TFOdrudar::BKonecClick() {
 }
 
 void TFOdrudar::done(int result) {
-    storeVariety(masterwidgets::currentRow(DBGVino));
-    DBGVino->setModel(nullptr);
-    vino_.close();
+    RecordEditorDialog::done(result);
     typy_.close();
-    FixedModuleDialog::done(result);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "boundtable.h"
-#include "moduledialog.h"
+#include "recordeditordialog.h"
 #include "tablefile.h"
 
 class QComboBox;
@@ -12,7 +11,7 @@ class QTableView;
 
 // The variety editor: a variety's letter and wine type are changed here, a
 // variety is found by its code, and the list is written to "Vina.txt".
-class TFOdrudar : public FixedModuleDialog {
+class TFOdrudar : public RecordEditorDialog {
     Q_OBJECT
 public:
     TFOdrudar(QWidget* owner, const QString& exhibitionDir, const QString& textsDir, const QString& title,
@@ -25,28 +24,23 @@ public slots:
     void BTiskClick();
     void BKonecClick();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-public slots:
     void done(int result) override;
+
+protected:
+    bool windowShown() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
-    bool openTables();
     void fillTypes();
-    void varietyChanged(const QModelIndex& current, const QModelIndex& previous);
-    void showVariety(int row);
-    // Stores the letter typed for the variety and its pending type.
-    void storeVariety(int row);
+    void showRecord(int row) override;
+    void takeEdits(int row) override;
 
     const QString exhibitionDir_;
     const QString textsDir_;
     const QString title_;
     const QString maker_;
     QString programLine_;
-    bool shown_ = false;
 
     BoundTable vino_;
     TableFile typy_;

@@ -1,0 +1,14 @@
+#include "recordgrid.h"
+
+#include <QLineEdit>
+
+void RecordGrid::commitOpenEditor() {
+    if (!isEditing())
+        return;
+    for (QLineEdit* editor : viewport()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+}
