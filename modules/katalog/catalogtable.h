@@ -1,0 +1,24 @@
+#pragma once
+
+class Progress;
+class TableFile;
+
+// The catalogue's work table Katalog.db: one record per sample with the
+// variety's name and the supplier's name and address, refilled at every
+// opening of the catalogue window.
+namespace catalogtable {
+
+// Removes every record; false on failure.
+bool empty(TableFile& katalog);
+
+// Fills the emptied table from the samples in their primary order in one
+// transaction, looking up varieties and suppliers by a join. A sample whose
+// variety or supplier is missing gets empty looked-up fields. False on
+// failure, with nothing added.
+bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
+          Progress& progress);
+
+// The number of records whose score is at least `threshold`; -1 on failure.
+int countAtLeast(TableFile& katalog, double threshold);
+
+} // namespace catalogtable

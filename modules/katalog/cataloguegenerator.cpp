@@ -1,0 +1,203 @@
+#include "cataloguegenerator.h"
+
+#include "decimaltext.h"
+#include "inifile.h"
+#include "progress.h"
+#include "tablefile.h"
+
+#include <QSqlQuery>
+
+struct CatalogueGenerator::Record {
+    QString letter;
+    QString number;
+    QString name;
+    QString address;
+    QString municipality;
+    QString varietyCode;
+    QString note;
+    QString vintage;
+    double score = 0;
+    int table = 0;
+    QString variety;
+};
+
+namespace {
+
+const QString columns = QStringLiteral(
+    "SELECT Pismeno, Cislo, Jmeno, Adresa, Obec, Kod_Vina, Poznamka, Rocnik, COALESCE(Body, 0), Stul, Odruda "
+    "FROM Katalog ");
+
+// Sample numbers are text in the work table; they sort as numbers.
+const QString byNumber = QStringLiteral("Pismeno COLLATE CZECH, CAST(Cislo AS INTEGER), Cislo, rowid");
+
+QString orderBy(int order) {
+    switch (order) {
+    case 1:
+        return QStringLiteral(
+            "Pismeno COLLATE CZECH, Odruda COLLATE CZECH, CAST(Cislo AS INTEGER), Cislo, rowid");
+    case 2:
+        return QStringLiteral("Obec COLLATE CZECH, Jmeno COLLATE CZECH, Adresa COLLATE CZECH, Odruda COLLATE "
+                              "CZECH, ") +
+               byNumber;
+    case 3:
+        return QStringLiteral("Obec COLLATE CZECH, Jmeno COLLATE CZECH, Adresa COLLATE CZECH, Body, ") +
+               byNumber;
+    default:
+        return QStringLiteral("Jmeno COLLATE CZECH, Obec COLLATE CZECH, Adresa COLLATE CZECH, Body, ") +
+               byNumber;
+    }
+}
+
+const QString passTitle = QStringLiteral("Ukládání souboru ...");
+
+} // namespace
+
+CatalogueGenerator::CatalogueGenerator(TableFile& katalog, const CatalogueOptions& options,
+                                       const MarkThresholds& thresholds)
+    : katalog_(katalog), options_(options), thresholds_(thresholds),
+      currentVintage_(QLatin1Char('\'') + QString::number(options.wineYear).mid(2, 2)) {}
+
+QString CatalogueGenerator::fileName(int order) {
+    return QStringLiteral("Katalog%1.txt").arg(order);
+}
+
+bool CatalogueGenerator::write(const LineSink& out, Progress& progress) {
+    if (options_.order != 1)
+        return writePass(QString(), {}, out, progress);
+    // Ordinary wines first, then the special ones, each pass with its own headings.
+    const QString where = QStringLiteral("WHERE Prirodni = ? ");
+    return writePass(where, {1}, out, progress) && writePass(where, {0}, out, progress);
+}
+
+bool CatalogueGenerator::writePass(const QString& where, const QVariantList& values, const LineSink& out,
+                                   Progress& progress) {
+    const int records =
+        katalog_.scalar(QStringLiteral("SELECT COUNT(*) FROM Katalog ") + where, values, 0).toInt();
+    progress.start(passTitle, records);
+    QSqlQuery query =
+        katalog_.prepare(columns + where + QStringLiteral("ORDER BY ") + orderBy(options_.order));
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return false;
+
+    Record previous;
+    bool first = true;
+    while (query.next()) {
+        Record record{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                      query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                      query.value(6).toString(), query.value(7).toString(), query.value(8).toDouble(),
+                      query.value(9).toInt(),    query.value(10).toString()};
+        progress.step();
+        if (options_.order == 3 && options_.onlyMarked && !marked(record))
+            continue;
+        const QStringList heading = headingOf(record, first ? nullptr : &previous);
+        for (const QString& line : heading) {
+            if (!out(line))
+                return false;
+        }
+        const QString vintage =
+            !options_.printCurrentVintage && record.vintage == currentVintage_ ? QString() : record.vintage;
+        const QStringList fields{record.letter + QLatin1Char(' ') + record.number,
+                                 record.name,
+                                 address(record),
+                                 record.varietyCode,
+                                 record.note,
+                                 vintage,
+                                 scoreText(record),
+                                 QString::number(record.table)};
+        if (!out(fields.join(QLatin1Char('\t'))))
+            return false;
+        previous = std::move(record);
+        first = false;
+    }
+    return true;
+}
+
+QStringList CatalogueGenerator::headingOf(const Record& record, const Record* previous) const {
+    // Before the first record the remembered group is empty, so a first
+    // record without a variety or municipality gets no heading.
+    const QString empty;
+    switch (options_.order) {
+    case 1: {
+        if (record.variety == (previous ? previous->variety : empty))
+            return {};
+        const QString text =
+            options_.descriptionsFile.isEmpty() ? QString() : description(record.varietyCode);
+        return {QString(), QString(), record.letter + QLatin1Char('\t') + record.variety, text};
+    }
+    case 2:
+    case 3:
+        if (record.municipality == (previous ? previous->municipality : empty))
+            return {};
+        return {QString(), QString(), record.municipality, QString()};
+    default:
+        return {};
+    }
+}
+
+QString CatalogueGenerator::scoreText(const Record& record) const {
+    if (options_.minimum > record.score)
+        return options_.substitute;
+    QString text = decimaltext::fixed(record.score, options_.decimals);
+    switch (options_.marking) {
+    case CatalogueOptions::Marking::None:
+        break;
+    case CatalogueOptions::Marking::Points:
+        if (record.score >= options_.doubleStar)
+            text += QStringLiteral("**");
+        else if (record.score >= options_.star)
+            text += QStringLiteral("*");
+        break;
+    case CatalogueOptions::Marking::Percent: {
+        const MarkThresholds::Scores scores = thresholds_.forLetter(record.letter);
+        for (int k = 2; k >= 0; --k) {
+            if (record.score >= scores[k]) {
+                text += options_.markTexts[k];
+                break;
+            }
+        }
+        break;
+    }
+    }
+    return text;
+}
+
+QString CatalogueGenerator::address(const Record& record) const {
+    const bool inAddress = record.address.contains(record.municipality);
+    if (options_.order == 2 || options_.order == 3) {
+        // The municipality stands in the heading; the address keeps the house number.
+        if (record.municipality.isEmpty() || !inAddress)
+            return record.address;
+        if (record.address == record.municipality)
+            return QString();
+        QString rest = record.address;
+        rest.remove(rest.indexOf(record.municipality), record.municipality.size());
+        return QStringLiteral("č.p.") + rest;
+    }
+    return inAddress ? record.address : record.municipality + QLatin1Char(',') + record.address;
+}
+
+bool CatalogueGenerator::marked(const Record& record) const {
+    switch (options_.marking) {
+    case CatalogueOptions::Marking::Points:
+        return record.score >= options_.star;
+    case CatalogueOptions::Marking::Percent:
+        return record.score >= thresholds_.forLetter(record.letter)[0];
+    case CatalogueOptions::Marking::None:
+        break;
+    }
+    return record.score >= 0;
+}
+
+QString CatalogueGenerator::description(const QString& varietyCode) const {
+    if (varietyCode.trimmed().isEmpty())
+        return {};
+    const auto known = descriptions_.constFind(varietyCode);
+    if (known != descriptions_.cend())
+        return *known;
+    const QString text =
+        IniFile(options_.descriptionsFile).readString(QStringLiteral("Popisy"), varietyCode, QString());
+    descriptions_.insert(varietyCode, text);
+    return text;
+}

@@ -1,0 +1,87 @@
+#include "markthresholds.h"
+
+#include "progress.h"
+#include "tablefile.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+namespace {
+
+MarkThresholds::Scores thresholdsOf(const QList<double>& ascending, const std::array<int, 3>& percents) {
+    MarkThresholds::Scores scores{0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const int at = MarkThresholds::position(int(ascending.size()), percents[k]);
+        if (at > 0)
+            scores[k] = ascending[at - 1];
+    }
+    return scores;
+}
+
+} // namespace
+
+int MarkThresholds::position(int count, int percent) {
+    const qint64 scaled = qint64(count) * percent;
+    qint64 at = scaled / 100;
+    const qint64 rest = scaled % 100;
+    if (rest > 50 || (rest == 50 && at % 2 == 1))
+        ++at;
+    return int(at);
+}
+
+MarkThresholds MarkThresholds::wholeCatalogue(TableFile& vzorek, const std::array<int, 3>& percents,
+                                              Progress& progress) {
+    MarkThresholds result;
+    if (!vzorek.isOpen())
+        return result;
+    const int samples = vzorek.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt();
+    progress.start(QStringLiteral("Zjišťování vzorků pro označení ..."), samples);
+    QSqlQuery query = vzorek.prepare(QStringLiteral("SELECT COALESCE(Body, 0) AS b FROM Vzorek ORDER BY b"));
+    QList<double> ascending;
+    ascending.reserve(samples);
+    if (query.exec()) {
+        while (query.next()) {
+            ascending.append(query.value(0).toDouble());
+            progress.step();
+        }
+    }
+    result.whole_ = thresholdsOf(ascending, percents);
+    return result;
+}
+
+MarkThresholds MarkThresholds::perLetter(TableFile& vzorek, const std::array<int, 3>& percents,
+                                         Progress& progress) {
+    MarkThresholds result;
+    result.perLetter_ = true;
+    if (!vzorek.isOpen())
+        return result;
+    const int samples = vzorek.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt();
+    progress.start(QStringLiteral("Zjišťování vzorků pro označení - fáze 1/2 ..."), samples);
+    QSqlQuery query = vzorek.prepare(
+        QStringLiteral("SELECT Pismeno, COALESCE(Body, 0) AS b FROM Vzorek ORDER BY Pismeno, b"));
+    // The scores of each letter, ascending; samples without a letter form no group.
+    QList<std::pair<QString, QList<double>>> groups;
+    if (query.exec()) {
+        while (query.next()) {
+            const QString letter = query.value(0).toString();
+            if (!letter.isEmpty()) {
+                if (groups.isEmpty() || groups.last().first != letter)
+                    groups.append({letter, {}});
+                groups.last().second.append(query.value(1).toDouble());
+            }
+            progress.step();
+        }
+    }
+    progress.start(QStringLiteral("Zjišťování vzorků pro označení - fáze 2/2 ..."), int(groups.size()));
+    for (const auto& [letter, ascending] : groups) {
+        result.letters_.insert(letter, thresholdsOf(ascending, percents));
+        progress.step();
+    }
+    return result;
+}
+
+MarkThresholds::Scores MarkThresholds::forLetter(const QString& letter) const {
+    if (!perLetter_)
+        return whole_;
+    return letters_.value(letter, Scores{0, 0, 0});
+}
