@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class TableFile;
+
+// The four fields that identify a supplier; compared exactly (case and blanks count).
+struct SupplierEntry {
+    QString surname;
+    QString firstName;
+    QString address;
+    QString municipality;
+};
+
+// One sample as the registration form holds it when it is saved.
+struct SampleEntry {
+    SupplierEntry supplier;
+    bool activeSuppliersOnly = true;
+    QString varietyCode;
+    QString letter;
+    QString wineType;
+    int vintage = 0;
+    QString note;
+    bool special = false;
+};
+
+struct RegisteredSample {
+    int code = 0;
+    int supplierCode = 0;
+    int number = 0;
+    int crate = 0;
+};
+
+// The rules that give a sample its supplier, its number within the variety
+// letter and its crate, and append it. Every lookup is an indexed query, so the
+// cost of a save does not grow with the number of samples.
+class SampleNumbering {
+public:
+    SampleNumbering(TableFile& samples, TableFile& suppliers, int firstSpecial, int samplesPerCrate)
+        : samples_(samples), suppliers_(suppliers), firstSpecial_(firstSpecial),
+          samplesPerCrate_(samplesPerCrate) {}
+
+    // The code of the supplier whose four fields equal the entry (active ones
+    // only when asked), or none.
+    std::optional<int> findSupplier(const SupplierEntry& entry, bool activeOnly) const;
+
+    // Ordinary samples count up below the first special number, special ones
+    // from just above it.
+    int sampleNumber(const QString& letter, bool special) const;
+
+    // The crate of the last sample of that letter and kind while it holds
+    // fewer than the crate size, otherwise a new crate after the highest one.
+    int crate(const QString& letter, bool special) const;
+
+    // Highest sample code, 0 for no samples.
+    int lastSampleCode() const;
+    // Samples with a non-zero score.
+    int scoredCount() const;
+
+    struct Outcome {
+        std::optional<RegisteredSample> sample;
+        QString error; // the text to show when nothing was saved
+    };
+    // Finds or appends the supplier and appends the sample with the given code,
+    // each change committed before this returns. A letter whose ordinary series
+    // is full is refused before anything is written.
+    Outcome registerSample(const SampleEntry& entry, int code);
+
+private:
+    struct LastOfKind {
+        int code;
+        int crate;
+    };
+    std::optional<LastOfKind> lastOfKind(const QString& letter, bool special) const;
+    int appendSupplier(const SupplierEntry& entry, QString* error);
+    bool numberTaken(const QString& letter, int number) const;
+
+    TableFile& samples_;
+    TableFile& suppliers_;
+    int firstSpecial_;
+    int samplesPerCrate_;
+};

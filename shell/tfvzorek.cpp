@@ -1,0 +1,710 @@
+#include "tfvzorek.h"
+
+#include "appstate.h"
+#include "autosave.h"
+#include "czechcollation.h"
+#include "entrytext.h"
+#include "fatal.h"
+#include "hints.h"
+#include "lookupgrid.h"
+#include "messages.h"
+#include "samplenumbering.h"
+#include "tfbigview.h"
+#include "tfnovevino.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString unit = QStringLiteral("INVZOREK");
+const QString notSet = QStringLiteral("?");
+
+// Columns of the grids' queries.
+enum SupplierColumn { SupplierCode, Surname, FirstName, Address, Municipality };
+enum VarietyColumn { VarietyCode, VarietyName, Letter, Type, Abbreviation };
+
+QLineEdit* newEdit(const char* name, int maxLength) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    hints::set(edit, 3);
+    return edit;
+}
+
+QLabel* newLabel(const char* name, const QString& text = QString()) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLabel* bigLabel(const char* name) {
+    QLabel* label = newLabel(name, notSet);
+    QFont font(QStringLiteral("Arial Narrow CE"));
+    font.setPixelSize(47);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* newButton(const char* name, const QString& caption, int hint) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QLatin1String(name));
+    hints::set(button, hint);
+    return button;
+}
+
+} // namespace
+
+TFVzorek::TFVzorek(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FVzorek"));
+    setWindowTitle(QStringLiteral("Registrace vzorků"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(792, 573);
+    buildEntry();
+    buildLookup();
+    arrangeWindow();
+
+    AppState& state = appState();
+    TimerMin = new QTimer(this);
+    TimerMin->setObjectName(QStringLiteral("TimerMin"));
+    TimerMin->setInterval(std::max(1, state.exhibition.autoSaveMinutes) * 60000);
+    connect(TimerMin, &QTimer::timeout, this, &TFVzorek::TimerMinTimer);
+    state.timerSavePending = false;
+
+    const QString specialName = state.exhibition.specialName;
+    CBNatural->setText(specialName + QStringLiteral(" ?"));
+    GBNatural->setTitle(QLatin1Char(' ') + specialName + QLatin1Char(' '));
+
+    if (!openTables(0))
+        return;
+    opened_ = true;
+    state.lastSampleCode = SampleNumbering(samples_, suppliers_, 0, 0).lastSampleCode();
+    CBNatural->setVisible(state.exhibition.specialsApart);
+    GBNatural->setVisible(state.exhibition.specialsApart);
+    fillNotes();
+    clearForm();
+    setDefaultButton(BStejny);
+    state.registrationWindow = this;
+    TimerMin->start();
+    greet();
+}
+
+TFVzorek::~TFVzorek() {
+    DBGOsoba->release();
+    DBGVino->release();
+}
+
+// ---- building the window ----------------------------------------------------
+
+void TFVzorek::buildEntry() {
+    EPrijmeni = newEdit("EPrijmeni", 25);
+    EJmeno = newEdit("EJmeno", 25);
+    EAdresa = newEdit("EAdresa", 50);
+    EObec = newEdit("EObec", 25);
+    EOdruda = newEdit("EOdruda", 50);
+    // Holds the four-digit vintage, although only two characters can be typed.
+    ERocnik = newEdit("ERocnik", 0);
+    ERocnik->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ERocnik));
+    SBRok = new QScrollBar(Qt::Horizontal);
+    SBRok->setObjectName(QStringLiteral("SBRok"));
+    hints::set(SBRok, 5);
+    CBPoznamka = new QComboBox;
+    CBPoznamka->setObjectName(QStringLiteral("CBPoznamka"));
+    CBPoznamka->setEditable(true);
+    CBPoznamka->setInsertPolicy(QComboBox::NoInsert);
+    CBPoznamka->lineEdit()->setMaxLength(20);
+    hints::set(CBPoznamka, 4);
+    CBNatural = new QCheckBox;
+    CBNatural->setObjectName(QStringLiteral("CBNatural"));
+    LPismVino = newLabel("LPismVino");
+    LVino = newLabel("LVino");
+    LTypVino = newLabel("LTypVino");
+
+    BVloz = newButton("BVloz", QStringLiteral("&Vlož a další"), 102);
+    QPalette red = BVloz->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    BVloz->setPalette(red);
+    BStejny = newButton("BStejny", QStringLiteral("Vlož a &další od stejného dodavatele"), 103);
+    BKonec = newButton("BKonec", QStringLiteral("Vlož &a konec"), 104);
+    BZrusit = newButton("BZrusit", QStringLiteral("V&ymazat"), 7);
+    BEnd = newButton("BEnd", QStringLiteral("&Konec zadávání"), 105);
+
+    LVzorek = newLabel("LVzorek");
+    LOsoba = newLabel("LOsoba");
+    LPismeno = bigLabel("LPismeno");
+    LCislo = bigLabel("LCislo");
+    LBox = bigLabel("LBox");
+    GBNatural = new QGroupBox;
+    GBNatural->setObjectName(QStringLiteral("GBNatural"));
+    LNatural = bigLabel("LNatural");
+    LNatural->clear();
+
+    for (QWidget* field :
+         {static_cast<QWidget*>(EPrijmeni), static_cast<QWidget*>(EJmeno), static_cast<QWidget*>(EAdresa),
+          static_cast<QWidget*>(EObec), static_cast<QWidget*>(EOdruda), static_cast<QWidget*>(ERocnik),
+          static_cast<QWidget*>(CBPoznamka)})
+        field->installEventFilter(this);
+
+    connect(EPrijmeni, &QLineEdit::textEdited, this, &TFVzorek::EPrijmeniChange);
+    connect(EOdruda, &QLineEdit::textEdited, this, &TFVzorek::EOdrudaChange);
+    connect(SBRok, &QScrollBar::valueChanged, this, &TFVzorek::SBRokChange);
+    connect(BVloz, &QPushButton::clicked, this, &TFVzorek::BVlozClick);
+    connect(BStejny, &QPushButton::clicked, this, &TFVzorek::BStejnyClick);
+    connect(BKonec, &QPushButton::clicked, this, &TFVzorek::BKonecClick);
+    connect(BZrusit, &QPushButton::clicked, this, &TFVzorek::BZrusitClick);
+    connect(BEnd, &QPushButton::clicked, this, &TFVzorek::BEndClick);
+}
+
+void TFVzorek::buildLookup() {
+    CBAktivni = new QCheckBox(QStringLiteral("Pouze aktivní"));
+    CBAktivni->setObjectName(QStringLiteral("CBAktivni"));
+    CBAktivni->setChecked(true);
+    DBGOsoba = new LookupGrid(QStringLiteral("DBGOsoba"), {{QStringLiteral("Kód"), 50, true},
+                                                           {QStringLiteral("Příjmení/Název"), 120},
+                                                           {QStringLiteral("Jméno"), 120},
+                                                           {QStringLiteral("Ulice"), 120},
+                                                           {QStringLiteral("Obec"), 100}});
+    DBGVino = new LookupGrid(QStringLiteral("DBGVino"), {{QStringLiteral("Kód"), 50, true},
+                                                         {QStringLiteral("Odrůda"), 250},
+                                                         {QStringLiteral("Písm."), 40},
+                                                         {QStringLiteral("Typ"), 40},
+                                                         {QStringLiteral("Zkratka"), 100, true}});
+    hints::set(DBGOsoba, 6);
+    hints::set(DBGVino, 6);
+    connect(CBAktivni, &QCheckBox::clicked, this, &TFVzorek::CBAktivniClick);
+    connect(DBGOsoba, &QAbstractItemView::doubleClicked, this, &TFVzorek::DBGOsobaDblClick);
+    connect(DBGVino, &QAbstractItemView::doubleClicked, this, &TFVzorek::DBGVinoDblClick);
+}
+
+void TFVzorek::arrangeWindow() {
+    auto* supplier = new QGroupBox(QStringLiteral(" Dodavatel vzorku "));
+    auto* supplierForm = new QFormLayout(supplier);
+    supplierForm->addRow(QStringLiteral("Příjmení"), EPrijmeni);
+    supplierForm->addRow(QStringLiteral("Jméno,titul"), EJmeno);
+    supplierForm->addRow(QStringLiteral("Adresa"), EAdresa);
+    supplierForm->addRow(QStringLiteral("Obec"), EObec);
+
+    auto* sample = new QGroupBox(QStringLiteral(" Vzorek "));
+    auto* sampleForm = new QFormLayout(sample);
+    sampleForm->addRow(QStringLiteral("Odrůda"), EOdruda);
+    auto* vintage = new QHBoxLayout;
+    vintage->addWidget(ERocnik, 1);
+    vintage->addWidget(SBRok, 3);
+    sampleForm->addRow(QStringLiteral("Ročník"), vintage);
+    sampleForm->addRow(QStringLiteral("Poznámka"), CBPoznamka);
+    sampleForm->addRow(CBNatural);
+    auto* info = new QHBoxLayout;
+    info->addWidget(new QLabel(QStringLiteral("Info :")));
+    info->addWidget(LPismVino);
+    info->addWidget(new QLabel(QStringLiteral("-")));
+    info->addWidget(LVino);
+    info->addWidget(LTypVino);
+    info->addStretch();
+    sampleForm->addRow(info);
+
+    auto* functions = new QGroupBox(QStringLiteral("Funkce"));
+    auto* buttons = new QVBoxLayout(functions);
+    for (QPushButton* button : {BVloz, BStejny, BKonec, BZrusit, BEnd})
+        buttons->addWidget(button);
+
+    auto* information = new QGroupBox(QStringLiteral("Informace"));
+    auto* informationForm = new QFormLayout(information);
+    informationForm->addRow(QStringLiteral("Vzorek"), LVzorek);
+    informationForm->addRow(QStringLiteral("Dodavatel"), LOsoba);
+    auto* mark = new QGroupBox(QStringLiteral(" Vzorek "));
+    auto* markRow = new QHBoxLayout(mark);
+    markRow->addWidget(LPismeno);
+    markRow->addWidget(LCislo);
+    auto* crate = new QGroupBox(QStringLiteral(" Přepravka "));
+    (new QHBoxLayout(crate))->addWidget(LBox);
+    (new QHBoxLayout(GBNatural))->addWidget(LNatural);
+    auto* results = new QHBoxLayout;
+    results->addWidget(mark, 2);
+    results->addWidget(crate, 1);
+    results->addWidget(GBNatural, 1);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(functions);
+    lower->addWidget(information);
+    entryPanel_ = new QWidget;
+    auto* left = new QVBoxLayout(entryPanel_);
+    left->addWidget(supplier);
+    left->addWidget(sample);
+    left->addLayout(lower);
+    left->addLayout(results);
+
+    lookupPanel_ = new QWidget;
+    auto* right = new QVBoxLayout(lookupPanel_);
+    auto* suppliersHead = new QHBoxLayout;
+    suppliersHead->addWidget(new QLabel(QStringLiteral("Databáze dodavatelů :")));
+    suppliersHead->addStretch();
+    suppliersHead->addWidget(CBAktivni);
+    right->addLayout(suppliersHead);
+    right->addWidget(DBGOsoba, 1);
+    right->addWidget(new QLabel(QStringLiteral("Databáze odrůd vín :")));
+    right->addWidget(DBGVino, 1);
+
+    auto* window = new QHBoxLayout(this);
+    window->addWidget(entryPanel_, 1);
+    window->addWidget(lookupPanel_, 1);
+
+    setTabOrder(EPrijmeni, EJmeno);
+    setTabOrder(EJmeno, EAdresa);
+    setTabOrder(EAdresa, EObec);
+    setTabOrder(EObec, EOdruda);
+    setTabOrder(EOdruda, ERocnik);
+    setTabOrder(ERocnik, CBPoznamka);
+    setTabOrder(CBPoznamka, CBNatural);
+    setTabOrder(CBNatural, BVloz);
+}
+
+// ---- tables -------------------------------------------------------------------
+
+// Opens the four tables; `failureNumber` 0 reports each by its own number.
+bool TFVzorek::openTables(int failureNumber) {
+    const QString dir = appState().exhibitionDir;
+    const auto number = [failureNumber](int own) { return failureNumber ? failureNumber : own; };
+    if (!fatal::openTable(samples_, dir, QStringLiteral("Vzorek.db"), unit, number(1)) ||
+        !fatal::openTable(notes_, dir, QStringLiteral("Poznamka.db"), unit, number(2)) ||
+        !fatal::openTable(suppliers_, dir, QStringLiteral("Osoba.db"), unit, number(3)) ||
+        !fatal::openTable(varieties_, dir, QStringLiteral("Vino.db"), unit, number(4)))
+        return false;
+    loadSuppliers();
+    loadVarieties();
+    return true;
+}
+
+void TFVzorek::loadSuppliers() {
+    QString sql = QStringLiteral("SELECT Kod, Prijmeni, Jmeno, Adresa, Obec FROM Osoba");
+    if (CBAktivni->isChecked())
+        sql += QStringLiteral(" WHERE Aktivni = 1");
+    DBGOsoba->load(suppliers_.database(),
+                   sql + QStringLiteral(" ORDER BY Prijmeni COLLATE CZECH, Jmeno COLLATE CZECH, Kod"));
+}
+
+void TFVzorek::loadVarieties() {
+    DBGVino->load(
+        varieties_.database(),
+        QStringLiteral("SELECT Kod, Odruda, Pismeno, Typ, Zkratka FROM Vino ORDER BY %1 COLLATE CZECH")
+            .arg(varietiesByName_ ? QStringLiteral("Odruda") : QStringLiteral("Kod")));
+}
+
+void TFVzorek::fillNotes() {
+    QSqlQuery query =
+        notes_.prepare(QStringLiteral("SELECT Poznamka FROM Poznamka ORDER BY Poznamka COLLATE CZECH"));
+    if (!query.exec())
+        return;
+    while (query.next())
+        CBPoznamka->addItem(query.value(0).toString());
+}
+
+void TFVzorek::greet() {
+    const AppState& state = appState();
+    const int scored = SampleNumbering(samples_, suppliers_, 0, 0).scoredCount();
+    if (scored > 0)
+        messages::error(QStringLiteral("Upozornění"),
+                        QStringLiteral("Pozor! %1 vzorků je již obodováno!").arg(scored));
+    messages::notice(
+        QStringLiteral("Upozornění"),
+        QStringLiteral("Automatické ukládání je nastaveno na %1 vzorků nebo %2 minut.\n"
+                       "Jestliže vzorek nebude uložen a budou zadána nějaká data , automatické ukládání "
+                       "po nastaveném čase se neaktivuje!")
+            .arg(state.exhibition.autoSaveSamples)
+            .arg(state.exhibition.autoSaveMinutes));
+}
+
+// ---- the form -----------------------------------------------------------------
+
+void TFVzorek::clearForm() {
+    LPismeno->setText(notSet);
+    LCislo->setText(notSet);
+    LBox->setText(notSet);
+    LNatural->clear();
+    CBNatural->setChecked(false);
+    for (QLineEdit* field : {EPrijmeni, EJmeno, EAdresa, EObec, EOdruda})
+        field->clear();
+    CBPoznamka->setEditText(QString());
+    for (QLabel* label : {LVino, LPismVino, LTypVino, LOsoba})
+        label->clear();
+    LVzorek->setText(QString::number(appState().lastSampleCode + 1));
+    for (QPushButton* button : {BVloz, BStejny, BKonec})
+        button->setEnabled(false);
+    const int wineYear = appState().exhibition.wineYear;
+    SBRok->setRange(wineYear - 50, wineYear);
+    SBRok->setValue(wineYear);
+    ERocnik->setText(QString::number(wineYear));
+}
+
+void TFVzorek::validateForm() {
+    const SupplierEntry supplier{EPrijmeni->text(), EJmeno->text(), EAdresa->text(), EObec->text()};
+    const std::optional<int> known =
+        SampleNumbering(samples_, suppliers_, 0, 0).findSupplier(supplier, CBAktivni->isChecked());
+    LOsoba->setText(known ? QString::number(*known) : QStringLiteral("Nový"));
+
+    if (EOdruda->text().isEmpty()) {
+        LVino->clear();
+        LPismVino->clear();
+        LTypVino->clear();
+    }
+    const bool complete = !EPrijmeni->text().isEmpty() && !EAdresa->text().isEmpty() &&
+                          !EObec->text().isEmpty() && !EOdruda->text().isEmpty() &&
+                          !ERocnik->text().isEmpty() && !LVino->text().isEmpty();
+    for (QPushButton* button : {BVloz, BStejny, BKonec})
+        button->setEnabled(complete);
+    LPismeno->setText(LVino->text().isEmpty() ? notSet : LPismVino->text());
+    LBox->setText(notSet);
+    LNatural->clear();
+}
+
+void TFVzorek::searchGrids() {
+    DBGVino->moveTo(VarietyName, EOdruda->text());
+    DBGOsoba->moveTo(Surname, EPrijmeni->text());
+}
+
+void TFVzorek::setDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+}
+
+bool TFVzorek::entryEmpty() const {
+    return EPrijmeni->text().isEmpty() && EJmeno->text().isEmpty() && EAdresa->text().isEmpty() &&
+           EObec->text().isEmpty() && EOdruda->text().isEmpty() && CBPoznamka->currentText().isEmpty();
+}
+
+// ---- leaving a field ----------------------------------------------------------
+
+bool TFVzorek::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == ERocnik) {
+        // Digits (two at most) and control keys only.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0) >= QLatin1Char(' ')) {
+            const bool digit = text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9');
+            return !digit || ERocnik->text().size() - ERocnik->selectedText().size() >= 2;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn && watched == CBPoznamka) {
+        // Enter in the note ends the entry without saving.
+        setDefaultButton(BEnd);
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window or a drop-down list taking the focus is no leaving of the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            fieldLeft(static_cast<QWidget*>(watched), QApplication::focusWidget(), reason);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFVzorek::fieldLeft(QWidget* field, QWidget* next, Qt::FocusReason reason) {
+    if (field == EOdruda)
+        varietyLeft(next);
+    else if (field == ERocnik)
+        vintageLeft();
+    else if (field == CBPoznamka)
+        noteLeft(next, reason);
+    else
+        supplierFieldLeft(static_cast<QLineEdit*>(field));
+}
+
+void TFVzorek::supplierFieldLeft(QLineEdit* field) {
+    field->setText(entrytext::withoutTrailingBlanks(field->text()));
+    if (field == EJmeno)
+        field->setText(entrytext::joinedAtComma(field->text()));
+    if (field == EAdresa && !field->text().isEmpty())
+        EObec->setText(entrytext::municipalityOf(field->text()));
+    validateForm();
+    DBGOsoba->moveTo(Surname, EPrijmeni->text());
+}
+
+void TFVzorek::varietyLeft(QWidget* next) {
+    EOdruda->setText(entrytext::withoutTrailingBlanks(EOdruda->text()));
+    if (next == DBGVino)
+        return; // the variety is about to be picked from the grid
+    const QString name = EOdruda->text();
+    if (!name.isEmpty()) {
+        QSqlQuery query = varieties_.prepare(
+            QStringLiteral("SELECT Kod, Pismeno, Typ FROM Vino WHERE Odruda = ? ORDER BY Kod LIMIT 1"));
+        query.addBindValue(name);
+        if (query.exec() && query.next()) {
+            chooseVariety(query.value(0).toString(), query.value(1).toString(), query.value(2).toString());
+        } else {
+            // A variety chosen before must not stay behind a name it does not bear.
+            chooseVariety(QString(), QString(), QString());
+            TFNoveVino dialog(this, name, varieties_, appState().exhibitionDir);
+            if (dialog.opened() && dialog.exec() == QDialog::Accepted) {
+                chooseVariety(dialog.created().code, dialog.created().letter, dialog.created().type);
+                loadVarieties();
+            }
+        }
+    }
+    validateForm();
+    searchGrids();
+}
+
+void TFVzorek::vintageLeft() {
+    // Two typed digits never make a vintage: the wine year stands in for them,
+    // and another vintage is set with the scroll bar.
+    ERocnik->setText(entrytext::vintageAfterEntry(ERocnik->text(), appState().exhibition.wineYear));
+    validateForm();
+}
+
+void TFVzorek::noteLeft(QWidget* next, Qt::FocusReason reason) {
+    setDefaultButton(BVloz);
+    QString note = entrytext::withoutTrailingBlanks(CBPoznamka->currentText());
+    CBPoznamka->setEditText(note);
+    validateForm();
+    bool asked = false;
+    if (!note.isEmpty() && CBPoznamka->findText(note, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        asked = true;
+        if (!messages::ask(QStringLiteral("Dotaz"),
+                           QStringLiteral("Poznámka bude přidána do seznamu. Chcete ji opravdu přidat?"))) {
+            note.clear();
+            CBPoznamka->setEditText(note);
+        }
+    }
+    if (!note.isEmpty() &&
+        !notes_.scalar(QStringLiteral("SELECT 1 FROM Poznamka WHERE Poznamka = ?"), {note}).isValid() &&
+        notes_.exec(QStringLiteral("INSERT INTO Poznamka (Poznamka) VALUES (?)"), {note})) {
+        int at = 0;
+        while (at < CBPoznamka->count() && czech::less(CBPoznamka->itemText(at), note))
+            ++at;
+        CBPoznamka->insertItem(at, note);
+        CBPoznamka->setEditText(note);
+    }
+    searchGrids();
+    // A click or shortcut on a save button is delivered after this unless a
+    // question took it; a tab to the button saves at once.
+    const bool clickFollows = !asked && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason);
+    if (clickFollows || !next || !next->isEnabled())
+        return;
+    if (next == BVloz)
+        BVlozClick();
+    else if (next == BStejny)
+        BStejnyClick();
+    else if (next == BKonec)
+        BKonecClick();
+}
+
+void TFVzorek::chooseVariety(const QString& code, const QString& letter, const QString& type) {
+    LVino->setText(code);
+    LPismVino->setText(letter);
+    LTypVino->setText(type);
+}
+
+// A save button pressed with Enter leaves the focus in the field: it is left
+// first, so that the saved sample is the one the form shows.
+void TFVzorek::leaveFocusedField() {
+    QWidget* field = focusWidget();
+    for (QWidget* entryField :
+         {static_cast<QWidget*>(EPrijmeni), static_cast<QWidget*>(EJmeno), static_cast<QWidget*>(EAdresa),
+          static_cast<QWidget*>(EObec), static_cast<QWidget*>(EOdruda), static_cast<QWidget*>(ERocnik)}) {
+        if (field == entryField)
+            fieldLeft(field, nullptr, Qt::OtherFocusReason);
+    }
+}
+
+// ---- typing and picking -------------------------------------------------------
+
+void TFVzorek::EPrijmeniChange() {
+    DBGOsoba->moveTo(Surname, EPrijmeni->text());
+}
+
+void TFVzorek::EOdrudaChange() {
+    if (!varietiesByName_) {
+        varietiesByName_ = true;
+        loadVarieties();
+    }
+    DBGVino->moveTo(VarietyName, EOdruda->text());
+}
+
+void TFVzorek::SBRokChange(int year) {
+    ERocnik->setText(QString::number(year));
+}
+
+void TFVzorek::CBAktivniClick() {
+    loadSuppliers();
+}
+
+void TFVzorek::DBGOsobaDblClick() {
+    if (!DBGOsoba->currentIndex().isValid())
+        return;
+    EPrijmeni->setText(DBGOsoba->field(Surname));
+    EJmeno->setText(DBGOsoba->field(FirstName));
+    EAdresa->setText(DBGOsoba->field(Address));
+    EObec->setText(DBGOsoba->field(Municipality));
+    LOsoba->setText(DBGOsoba->field(SupplierCode));
+    validateForm();
+    setDefaultButton(BVloz);
+}
+
+void TFVzorek::DBGVinoDblClick() {
+    if (!DBGVino->currentIndex().isValid())
+        return;
+    EOdruda->setText(DBGVino->field(VarietyName));
+    chooseVariety(DBGVino->field(VarietyCode), DBGVino->field(Letter), DBGVino->field(Type));
+    validateForm();
+    LPismeno->setText(LPismVino->text());
+    LCislo->setText(notSet);
+    setDefaultButton(BVloz);
+}
+
+// ---- buttons ------------------------------------------------------------------
+
+void TFVzorek::BVlozClick() {
+    if (!saveSample())
+        return;
+    ++appState().lastSampleCode;
+    clearForm();
+}
+
+void TFVzorek::BStejnyClick() {
+    const QStringList supplier{EPrijmeni->text(), EJmeno->text(), EAdresa->text(), EObec->text()};
+    if (!saveSample())
+        return;
+    ++appState().lastSampleCode;
+    clearForm();
+    EPrijmeni->setText(supplier.at(0));
+    EJmeno->setText(supplier.at(1));
+    EAdresa->setText(supplier.at(2));
+    EObec->setText(supplier.at(3));
+}
+
+void TFVzorek::BKonecClick() {
+    if (!saveSample())
+        return;
+    ++appState().lastSampleCode;
+    accept();
+}
+
+void TFVzorek::BZrusitClick() {
+    clearForm();
+}
+
+void TFVzorek::BEndClick() {
+    clearForm();
+    reject();
+}
+
+void TFVzorek::keyPressEvent(QKeyEvent* event) {
+    // The entry is left with its buttons only, never by Escape.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFVzorek::closeEvent(QCloseEvent* event) {
+    TimerMin->stop();
+    QDialog::closeEvent(event);
+}
+
+// ---- saving -------------------------------------------------------------------
+
+SampleEntry TFVzorek::entry() const {
+    SampleEntry sample;
+    sample.supplier = {EPrijmeni->text(), EJmeno->text(), EAdresa->text(), EObec->text()};
+    sample.activeSuppliersOnly = CBAktivni->isChecked();
+    sample.varietyCode = LVino->text();
+    sample.letter = LPismVino->text();
+    sample.wineType = LTypVino->text();
+    sample.vintage = entrytext::vintageAfterEntry(ERocnik->text(), appState().exhibition.wineYear).toInt();
+    sample.note = CBPoznamka->currentText();
+    sample.special = CBNatural->isChecked();
+    return sample;
+}
+
+bool TFVzorek::saveSample() {
+    leaveFocusedField();
+    if (!BVloz->isEnabled())
+        return false;
+    AppState& state = appState();
+    SampleNumbering numbering(samples_, suppliers_, state.exhibition.firstSpecial,
+                              state.exhibition.bottlesPerCrate);
+    const SampleNumbering::Outcome outcome = numbering.registerSample(entry(), state.lastSampleCode + 1);
+    if (!outcome.sample) {
+        messages::error(QStringLiteral("Chyba"), outcome.error);
+        return false;
+    }
+    showSaved(outcome.sample->number, outcome.sample->crate);
+    if (autosave::countSample(state)) {
+        automaticSave();
+        state.autoSaveCounter = 0;
+        TimerMin->start();
+    }
+    state.timerSavePending = false;
+    return true;
+}
+
+void TFVzorek::showSaved(int number, int crate) {
+    const AppState& state = appState();
+    const bool special = CBNatural->isChecked();
+    LCislo->setText(QString::number(number));
+    LBox->setText(QString::number(crate));
+    LNatural->setText(special ? QString(state.exhibition.specialMark) : QString());
+    if (state.bigInfo) {
+        TFBigView view(this, {EJmeno->text(), EPrijmeni->text(), EAdresa->text(), EObec->text(),
+                              EOdruda->text(), ERocnik->text(), CBPoznamka->currentText(), LPismeno->text(),
+                              LCislo->text(), LBox->text()});
+        view.exec();
+        return;
+    }
+    messages::notice(QStringLiteral("Informace"),
+                     QStringLiteral("Vzorek registrován.\n\n  Vzorek : %1%2\n  Bedna  : %3")
+                         .arg(LPismVino->text())
+                         .arg(number)
+                         .arg(crate));
+}
+
+// Every change is committed as it is made; closing and reopening the tables
+// also proves that they are still there.
+void TFVzorek::automaticSave() {
+    DBGOsoba->release();
+    DBGVino->release();
+    for (TableFile* table : {&samples_, &notes_, &suppliers_, &varieties_})
+        table->close();
+    if (!openTables(5))
+        return;
+    const AppState& state = appState();
+    const QString error =
+        autosave::appendToLog(state.programDir, autosave::logLine(QDateTime::currentDateTime(), state));
+    if (!error.isEmpty())
+        messages::error(QStringLiteral("Chyba"),
+                        QStringLiteral("Historii ukládání dat nelze zapsat!\n%1").arg(error));
+    TimerMin->stop();
+}
+
+void TFVzorek::TimerMinTimer() {
+    AppState& state = appState();
+    autosave::timerRanOut(state);
+    TimerMin->stop();
+    if (!entryEmpty())
+        return; // the save follows the next saved sample
+    automaticSave();
+    state.autoSaveCounter = 0;
+    TimerMin->start();
+}
+
+void openSampleRegistration(QWidget* parent) {
+    TFVzorek window(parent);
+    if (window.opened())
+        window.exec();
+}
