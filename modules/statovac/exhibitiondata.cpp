@@ -1,0 +1,149 @@
+#include "exhibitiondata.h"
+
+#include "czechcollation.h"
+#include "tablefile.h"
+
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace statovac {
+
+namespace {
+
+QList<const Sample*> orderByScore(const QList<Sample>& samples) {
+    // Letters ranked once in Czech order, so that sorting thousands of
+    // samples compares integers.
+    QSet<QString> distinct;
+    for (const Sample& sample : samples)
+        distinct.insert(sample.letter);
+    QStringList letters(distinct.begin(), distinct.end());
+    std::sort(letters.begin(), letters.end(), czech::less);
+    QHash<QString, int> rank;
+    for (int i = 0; i < letters.size(); ++i)
+        rank.insert(letters.at(i), i);
+
+    QList<const Sample*> ordered;
+    ordered.reserve(samples.size());
+    for (const Sample& sample : samples)
+        ordered.append(&sample);
+    std::sort(ordered.begin(), ordered.end(), [&rank](const Sample* a, const Sample* b) {
+        if (a->points != b->points)
+            return a->points < b->points;
+        const int letterA = rank.value(a->letter);
+        const int letterB = rank.value(b->letter);
+        if (letterA != letterB)
+            return letterA < letterB;
+        if (a->number != b->number)
+            return a->number < b->number;
+        return a->kod < b->kod;
+    });
+    return ordered;
+}
+
+} // namespace
+
+bool ExhibitionData::load(TableFile& samples, TableFile& suppliers, TableFile& varieties) {
+    samples_.clear();
+    suppliers_.clear();
+    varieties_.clear();
+    byScore_.clear();
+    sampleIndex_.clear();
+    supplierIndex_.clear();
+    varietyIndex_.clear();
+    QSqlQuery query =
+        samples.prepare(QStringLiteral("SELECT Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, "
+                                       "Typ_Vina, Cislo, Body FROM Vzorek ORDER BY Kod"));
+    if (!query.exec())
+        return false;
+    while (query.next()) {
+        samples_.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
+                         query.value(3).toInt(), query.value(4).toString(), query.value(5).toString(),
+                         query.value(6).toString(), query.value(7).toInt(), query.value(8).toDouble()});
+        sampleIndex_.insert(samples_.last().kod, samples_.size() - 1);
+    }
+    byScore_ = orderByScore(samples_);
+    query = suppliers.prepare(
+        QStringLiteral("SELECT Kod, Prijmeni, Jmeno, Adresa, Obec FROM Osoba ORDER BY Kod"));
+    if (!query.exec())
+        return false;
+    while (query.next()) {
+        suppliers_.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                           query.value(3).toString(), query.value(4).toString()});
+        supplierIndex_.insert(suppliers_.last().kod, suppliers_.size() - 1);
+    }
+    query =
+        varieties.prepare(QStringLiteral("SELECT Kod, Odruda, Pismeno FROM Vino ORDER BY Kod COLLATE CZECH"));
+    if (!query.exec())
+        return false;
+    while (query.next()) {
+        varieties_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+        varietyIndex_.insert(varieties_.last().kod, varieties_.size() - 1);
+    }
+    return true;
+}
+
+const Sample& ExhibitionData::sample(int kod) const {
+    static const Sample none;
+    const auto found = sampleIndex_.constFind(kod);
+    return found == sampleIndex_.constEnd() ? none : samples_.at(*found);
+}
+
+const Supplier& ExhibitionData::supplier(int kod) const {
+    static const Supplier none;
+    const auto found = supplierIndex_.constFind(kod);
+    return found == supplierIndex_.constEnd() ? none : suppliers_.at(*found);
+}
+
+const Variety& ExhibitionData::variety(const QString& kod) const {
+    static const Variety none;
+    const auto found = varietyIndex_.constFind(kod);
+    return found == varietyIndex_.constEnd() ? none : varieties_.at(*found);
+}
+
+namespace texts {
+
+namespace {
+const QLocale& czech() {
+    static const QLocale locale = [] {
+        QLocale l(QLocale::Czech);
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l;
+    }();
+    return locale;
+}
+} // namespace
+
+QString sample(const Sample& s, const QString& varietyName) {
+    return s.letter + QLatin1Char(' ') + QString::number(s.number) + QStringLiteral(" - ") + varietyName +
+           QLatin1Char(' ') + QString::number(s.vintage) + QLatin1Char(' ') + s.note + QStringLiteral(" - ") +
+           shortestPoints(s.points) + QStringLiteral(" bodů");
+}
+
+QString supplier(const Supplier& s) {
+    return s.surname + QStringLiteral(", ") + s.firstName + QStringLiteral(", ") + s.address +
+           QStringLiteral(", ") + s.municipality;
+}
+
+QString shortestPoints(double points) {
+    return czech().toString(points, 'g', QLocale::FloatingPointShortest);
+}
+
+QString fixed(double value, int decimals) {
+    // Halves go away from zero, also where the binary fraction lies just
+    // below the half.
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = value * scale;
+    const double rounded = std::round(scaled + std::copysign(std::abs(scaled) * 1e-12, scaled)) / scale;
+    return czech().toString(rounded, 'f', decimals);
+}
+
+QString shortYear(int vintage) {
+    return QString::number(vintage).mid(2, 2);
+}
+
+} // namespace texts
+
+} // namespace statovac

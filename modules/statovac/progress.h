@@ -1,0 +1,34 @@
+#pragma once
+
+#include "generalstatistics.h"
+
+#include <memory>
+
+class QWidget;
+class TFStav;
+
+namespace statovac {
+
+// The progress window of the module for a computation in phases. The gauge
+// advances by one per unit; the window repaints only when the shown
+// percentage changes, so that thousands of steps cost nothing.
+class Progress {
+public:
+    explicit Progress(QWidget* owner);
+    ~Progress();
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+    void begin(const QString& caption, int steps);
+    void step();
+    ProgressSink sink();
+
+private:
+    QWidget* owner_;
+    std::unique_ptr<TFStav> window_;
+    int steps_ = 0;
+    int position_ = 0;
+    int shownPercent_ = 0;
+};
+
+} // namespace statovac
