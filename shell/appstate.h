@@ -36,6 +36,9 @@ struct AppState {
     QChar systemDecimalSeparator = QLatin1Char('.');
 
     QPointer<QWidget> registrationWindow;
+    // The splash window; it stays behind the first windows until the main
+    // window is created, which frees it.
+    QPointer<QWidget> splashWindow;
 };
 
 // The one instance of the run.

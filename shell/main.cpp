@@ -1,0 +1,8 @@
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    return startup::run(application);
+}

@@ -1,0 +1,6 @@
+#include "moduleentries.h"
+
+ModuleEntries& moduleEntries() {
+    static ModuleEntries entries;
+    return entries;
+}
