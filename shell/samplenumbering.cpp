@@ -129,6 +129,7 @@ SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entr
 
     const std::optional<int> known = findSupplier(entry.supplier, entry.activeSuppliersOnly);
     sample.supplierCode = known ? *known : appendSupplier(entry.supplier, &outcome.error);
+    sample.supplierAppended = !known;
     if (sample.supplierCode == 0)
         return outcome;
 

@@ -31,6 +31,7 @@ struct RegisteredSample {
     int supplierCode = 0;
     int number = 0;
     int crate = 0;
+    bool supplierAppended = false;
 };
 
 // The rules that give a sample its supplier, its number within the variety

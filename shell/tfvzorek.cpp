@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -612,9 +611,9 @@ void TFVzorek::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TFVzorek::closeEvent(QCloseEvent* event) {
+void TFVzorek::done(int result) {
     TimerMin->stop();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 // ---- saving -------------------------------------------------------------------
@@ -644,6 +643,8 @@ bool TFVzorek::saveSample() {
         messages::error(QStringLiteral("Chyba"), outcome.error);
         return false;
     }
+    if (outcome.sample->supplierAppended)
+        loadSuppliers();
     showSaved(outcome.sample->number, outcome.sample->crate);
     if (autosave::countSample(state)) {
         automaticSave();

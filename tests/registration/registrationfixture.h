@@ -8,6 +8,8 @@
 #include "testinstallation.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +25,9 @@ struct RegistrationFixture {
         if (!installation.isValid())
             return false;
         dir = installation.createExhibition(2025);
+        // The save log lives in the program directory, shared by every test of a run.
+        QFile::remove(logPath());
+        QDir(logPath()).removeRecursively();
         AppState& state = appState();
         state = AppState{};
         state.programDir = installation.programDir();

@@ -243,6 +243,21 @@ private slots:
         QCOMPARE(notes->findText(stored) >= 0, !note.isEmpty());
     }
 
+    void enterInTheNoteEndsWithoutSaving() {
+        MessageRecorder recorder;
+        auto window = openWindow();
+        enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
+        keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
+        QVERIFY(saveButtonsEnabled(window.get()));
+        auto* notes = control<QComboBox>(window.get(), "CBPoznamka");
+        notes->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(notes, Qt::Key_Return);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Rejected));
+        QCOMPARE(fixture_.count("Vzorek.db"), 0);
+        QVERIFY(!control<QTimer>(window.get(), "TimerMin")->isActive());
+    }
+
     void sampleSavedFromTheKeyboard() {
         MessageRecorder recorder;
         auto window = openWindow();
@@ -272,6 +287,7 @@ private slots:
                      .toString(),
                  QStringLiteral("DvořákKarelPolní 7Kvasice1"));
         QCOMPARE(text(window.get(), "LVzorek"), QStringLiteral("2"));
+        QVERIFY(gridHolds(window.get(), "DBGOsoba", 1, "Dvořák"));
         QCOMPARE(text(window.get(), "EPrijmeni") + text(window.get(), "EOdruda") +
                      text(window.get(), "CBPoznamka"),
                  QString());
