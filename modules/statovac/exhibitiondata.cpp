@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace statovac {
 
@@ -25,21 +26,27 @@ QList<const Sample*> orderByScore(const QList<Sample>& samples) {
     for (int i = 0; i < letters.size(); ++i)
         rank.insert(letters.at(i), i);
 
-    QList<const Sample*> ordered;
-    ordered.reserve(samples.size());
+    // Sorting keys computed once per sample.
+    struct Key {
+        double points;
+        int letter;
+        int number;
+        int kod;
+        const Sample* sample;
+        bool operator<(const Key& other) const {
+            return std::tie(points, letter, number, kod) <
+                   std::tie(other.points, other.letter, other.number, other.kod);
+        }
+    };
+    QList<Key> keys;
+    keys.reserve(samples.size());
     for (const Sample& sample : samples)
-        ordered.append(&sample);
-    std::sort(ordered.begin(), ordered.end(), [&rank](const Sample* a, const Sample* b) {
-        if (a->points != b->points)
-            return a->points < b->points;
-        const int letterA = rank.value(a->letter);
-        const int letterB = rank.value(b->letter);
-        if (letterA != letterB)
-            return letterA < letterB;
-        if (a->number != b->number)
-            return a->number < b->number;
-        return a->kod < b->kod;
-    });
+        keys.append({sample.points, rank.value(sample.letter), sample.number, sample.kod, &sample});
+    std::sort(keys.begin(), keys.end());
+    QList<const Sample*> ordered;
+    ordered.reserve(keys.size());
+    for (const Key& key : keys)
+        ordered.append(key.sample);
     return ordered;
 }
 

@@ -12,26 +12,25 @@ Progress::~Progress() = default;
 void Progress::begin(const QString& caption, int steps) {
     if (!window_)
         window_ = std::make_unique<TFStav>(TFStav::Form::Module, owner_);
-    steps_ = steps;
     position_ = 0;
-    shownPercent_ = 0;
     window_->setWindowTitle(caption);
     window_->setMaximum(std::max(steps, 1));
     window_->show();
     window_->setPosition(0);
+    sincePaint_.start();
 }
 
 void Progress::step() {
     if (!window_)
         return;
     ++position_;
-    const int percent = steps_ > 0 ? static_cast<int>(qint64(position_) * 100 / steps_) : 100;
-    if (percent == shownPercent_) {
+    constexpr int paintInterval = 50; // milliseconds
+    if (sincePaint_.elapsed() < paintInterval) {
         window_->gauge()->setValue(position_);
         return;
     }
-    shownPercent_ = percent;
     window_->setPosition(position_);
+    sincePaint_.restart();
 }
 
 ProgressSink Progress::sink() {

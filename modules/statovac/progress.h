@@ -2,6 +2,8 @@
 
 #include "generalstatistics.h"
 
+#include <QElapsedTimer>
+
 #include <memory>
 
 class QWidget;
@@ -10,8 +12,8 @@ class TFStav;
 namespace statovac {
 
 // The progress window of the module for a computation in phases. The gauge
-// advances by one per unit; the window repaints only when the shown
-// percentage changes, so that thousands of steps cost nothing.
+// advances by one per unit; pending events are let through (and the gauge
+// repainted) a few times a second, so that thousands of steps cost nothing.
 class Progress {
 public:
     explicit Progress(QWidget* owner);
@@ -26,9 +28,8 @@ public:
 private:
     QWidget* owner_;
     std::unique_ptr<TFStav> window_;
-    int steps_ = 0;
     int position_ = 0;
-    int shownPercent_ = 0;
+    QElapsedTimer sincePaint_;
 };
 
 } // namespace statovac
