@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace decimaltext {
@@ -45,7 +46,8 @@ QString fixed(double value, int decimals) {
     QString result = integerPart;
     if (decimals > 0)
         result += separator + fraction;
-    const bool zero = !result.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = std::all_of(result.cbegin(), result.cend(),
+                                  [](QChar c) { return c == QLatin1Char('0') || c == separator; });
     return negative && !zero ? QLatin1Char('-') + result : result;
 }
 
