@@ -94,6 +94,11 @@ void TestScoreSheet::layoutOfTheGrid() {
     QVERIFY(!(sheet.grid->item(1, 2)->flags() & Qt::ItemIsEditable));
     QVERIFY(sheet.grid->item(1, 3)->flags() & Qt::ItemIsEditable);
     QVERIFY(sheet.recompute->isEnabled());
+    // Tab passes from the last judge to the first judge of the next row.
+    sheet.grid->setCurrentCell(0, 6);
+    sheet.press(Qt::Key_Tab);
+    QCOMPARE(sheet.grid->currentRow(), 1);
+    QCOMPARE(sheet.grid->currentColumn(), 3);
     // The window fits the grid.
     int columns = 0;
     for (int column = 0; column < sheet.grid->columnCount(); ++column)

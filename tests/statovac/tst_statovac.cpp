@@ -69,6 +69,7 @@ private slots:
     void scoredExhibitionFigures();
     void varietyMemos();
     void supplierBox();
+    void tieWithoutFiveCollections();
     void collectionsTable();
     void fivePointScaleHidesThreshold();
     void generalInformationFile();
@@ -211,6 +212,19 @@ void TestStatovac::supplierBox() {
     QCOMPARE(shown(), (QStringList{"Novák, Jan, Hlavní 1, Mikulov", "18,667", ""}));
     window->findChild<QRadioButton*>("RBK3")->click();
     QCOMPARE(shown(), (QStringList{"Novák, Jan, Hlavní 1, Mikulov", "5", "vzorků"}));
+}
+
+void TestStatovac::tieWithoutFiveCollections() {
+    build(true);
+    // Novák and Dvořák keep three samples each, Svoboda two; their best threes differ.
+    ExhibitionBuilder builder(dir);
+    QVERIFY(builder.exec("Vzorek.db", "DELETE FROM Vzorek WHERE Kod IN (3, 5, 8)"));
+    QVERIFY(builder.exec("Vzorek.db", "UPDATE Vzorek SET Body = 17 WHERE Kod = 11"));
+    MessageRecorder recorder;
+    QVERIFY(open());
+    QCOMPARE(recorder.texts(),
+             (QStringList{fewSamples,
+                          "Upozornění|Pozor:\r - více dodavetelů s maximálním počtem dodaných vzorků! (2)"}));
 }
 
 void TestStatovac::collectionsTable() {
