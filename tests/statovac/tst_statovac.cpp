@@ -54,6 +54,19 @@ const QList<Row> fixture{
     {13, 4, "FR", 2020, "C", 4, 14, "Č"},
 };
 
+// The first nine lines of every page, with the report's title.
+QStringList pageHead(const QString& title) {
+    return {"<html>",
+            "<head>",
+            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
+            "<title>Tiskovy vystup</title>",
+            "<link rel=\"stylesheet\" href=\"Print.css\" type=\"text/css\">",
+            "</head>",
+            "<body>",
+            "<h3>" + programLine + "</h3>",
+            "<h4>" + title + "</h4>"};
+}
+
 QStringList memoLines(const QPlainTextEdit* memo) {
     return memo->toPlainText().isEmpty() ? QStringList() : memo->toPlainText().split(QLatin1Char('\n'));
 }
@@ -73,6 +86,7 @@ private slots:
     void collectionsTable();
     void fivePointScaleHidesThreshold();
     void generalInformationFile();
+    void generalInformationPage();
     void thresholdFile();
     void thresholdPage();
     void bestWinesFile();
@@ -315,6 +329,77 @@ void TestStatovac::generalInformationFile() {
     QCOMPARE(textFile("Vse-Obecne.Sta"), testfiles::cp1250Lines(expected));
 }
 
+void TestStatovac::generalInformationPage() {
+    build(true);
+    MessageRecorder recorder;
+    viewer::setOpener([](const QString&) {});
+    const auto window = open();
+    QVERIFY(window);
+    recorder.clear();
+    recorder.answer(Answer::No);
+    recorder.answer(Answer::No);
+    window->findChild<QPushButton*>("BObecne")->click();
+    viewer::setOpener({});
+    QCOMPARE(recorder.texts().size(), 2);
+    const auto row = [](const QString& label, const QString& value) {
+        return QStringList{"<tr>", "<td width=\"50%\">" + label + "</td>",
+                           "<td width=\"50%\">" + value + "</td>", "</tr>"};
+    };
+    const auto samples = [](const QList<int>& positions) {
+        const QStringList all{"C 1 - Frankovka 2019  - 19 bodů",
+                              "A 1 - Ryzlink rýnský 2025  - 18,5 bodů",
+                              "A 2 - Ryzlink rýnský 2025 pozdní sběr - 18,5 bodů",
+                              "A 3 - Ryzlink rýnský 2025  - 17 bodů",
+                              "A 4 - Veltlínské zelené 2025  - 16 bodů",
+                              "A 7 - Veltlínské zelené 2025  - 19,5 bodů",
+                              "C 3 - Frankovka 2025  - 18,5 bodů",
+                              "A 8 - Ryzlink rýnský 2024  - 18 bodů"};
+        QStringList lines;
+        for (int position : positions)
+            lines << "<dd>" + all.at(position) + "</dd>";
+        return lines;
+    };
+    QStringList expected = pageHead("Všeobecné informace :");
+    expected << "<br>"
+             << "<hr>"
+             << "<br>"
+             << "<table width=\"100%\" border=\"0\">" << row("Počet vystavovatelů", "4")
+             << row("Počet Vín", "13") << row("Počet Odrůd", "3") << row("Počet Vín na vystavovatele", "3,25")
+             << "</table>"
+             << "<br>"
+             << "<p><b>Nejstarší vína :</b></p>"
+             << "<dl>"
+             << "<dt>Bílé :</dt>"
+             << "<dd>Svoboda, Petr, Dolní 2, Valtice:</dd>"
+             << "<dd>\tA 6 - Veltlínské zelené 2019  - 15 bodů</dd>"
+             << "<dd>Svoboda, Petr, Dolní 2, Valtice:</dd>"
+             << "<dd>\tA 5 - Ryzlink rýnský 2019  - 18,99 bodů</dd>"
+             << "<dt>Červené :</dt>"
+             << "<dd>Novák, Jan, Hlavní 1, Mikulov:</dd>"
+             << "<dd>\tC 1 - Frankovka 2019  - 19 bodů</dd>"
+             << "</dl>"
+             << "<br>"
+             << "<p><b>Dodavatel s pěti nejlépe bodovanými vzorky :</b></p>"
+             << "<dl>"
+             << "<dt>Novák, Jan, Hlavní 1, Mikulov [průměr 17,80]:</dt>" << samples({0, 1, 2, 3, 4})
+             << "</dl>"
+             << "<br>"
+             << "<br>"
+             << "<p><b>Dodavatel se třemi nejlépe bodovanými vzorky :</b></p>"
+             << "<dl>"
+             << "<dt>Novák, Jan, Hlavní 1, Mikulov [průměr 18,67]:</dt>" << samples({0, 1, 2}) << "</dl>"
+             << "<dl>"
+             << "<dt>Dvořák, Karel, Polní 3, Lednice [průměr 18,67]:</dt>" << samples({5, 6, 7}) << "</dl>"
+             << "<br>"
+             << "<p><b>Dodavatel s nejvíce dodanými vzorky :</b></p>"
+             << "<dl>"
+             << "<dt>5 vzorků - Novák, Jan, Hlavní 1, Mikulov</dt>"
+             << "</dl>"
+             << "</body>"
+             << "</html>";
+    QCOMPARE(textFile("Vse-Obecne.htm"), testfiles::cp1250Lines(expected));
+}
+
 void TestStatovac::thresholdFile() {
     build(true);
     MessageRecorder recorder;
@@ -346,33 +431,12 @@ void TestStatovac::thresholdPage() {
     QCOMPARE(opened, QStringList{texts + "Vse-Od90.htm"});
     QCOMPARE(textFile("Vse-Od90.htm"),
              testfiles::cp1250Lines(
-                 {"<html>",
-                  "<head>",
-                  "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
-                  "<title>Tiskovy vystup</title>",
-                  "<link rel=\"stylesheet\" href=\"Print.css\" type=\"text/css\">",
-                  "</head>",
-                  "<body>",
-                  "<h3>" + programLine + "</h3>",
-                  "<h4>Vzorky s obodováním vyšším než 90,00 včetně :</h4>",
-                  "<br>",
-                  "<hr>",
-                  "<br>",
-                  "<table width=\"100%\" border=\"1\" cellspacing=\"0\">",
-                  "<tr>",
-                  "<td><b>Příjmení / Název</b></td>",
-                  "<td><b>Jméno</b></td>",
-                  "<td><b>Adresa</b></td>",
-                  "<td><b>Obec</b></td>",
-                  "<td><b>Odrůda</b></td>",
-                  "<td><b>Ročník</b></td>",
-                  "<td><b>Poznámka</b></td>",
-                  "<td><b>Kód</b></td>",
-                  "<td><b>Body</b></td>",
-                  "</tr>",
-                  "</table>",
-                  "</body>",
-                  "</html>"}));
+                 pageHead("Vzorky s obodováním vyšším než 90,00 včetně :") << QStringList{
+                     "<br>", "<hr>", "<br>", "<table width=\"100%\" border=\"1\" cellspacing=\"0\">", "<tr>",
+                     "<td><b>Příjmení / Název</b></td>", "<td><b>Jméno</b></td>", "<td><b>Adresa</b></td>",
+                     "<td><b>Obec</b></td>", "<td><b>Odrůda</b></td>", "<td><b>Ročník</b></td>",
+                     "<td><b>Poznámka</b></td>", "<td><b>Kód</b></td>", "<td><b>Body</b></td>", "</tr>",
+                     "</table>", "</body>", "</html>"}));
 }
 
 void TestStatovac::bestWinesFile() {
