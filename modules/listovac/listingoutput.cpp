@@ -1,8 +1,10 @@
 #include "listingoutput.h"
 
+#include "piegauge.h"
 #include "reportmessages.h"
 #include "tablesheets.h"
 #include "tfstav.h"
+#include "widgethelpers.h"
 
 namespace listovac {
 
@@ -77,9 +79,16 @@ Progress::Progress(QWidget* owner, const QString& caption, int steps) {
 
 Progress::~Progress() = default;
 
+// Painting the gauge costs more than a step of most outputs, so pending
+// events are let through whenever the percentage shown changes.
 void Progress::step() {
-    if (window_)
-        window_->step();
+    if (!window_)
+        return;
+    PieGauge* gauge = window_->gauge();
+    const int shown = gauge->percent();
+    gauge->setValue(gauge->value() + 1);
+    if (gauge->percent() != shown)
+        widgets::pumpEvents();
 }
 
 bool writeListing(const OutputTarget& target, const Listing& listing) {
