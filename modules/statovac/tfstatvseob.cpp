@@ -195,9 +195,16 @@ QGroupBox* TFStatVseob::buildCriterionGroup() {
         button->setToolTip(QStringLiteral("Kliknutím zobraz"));
         layout->addWidget(button);
     }
-    connect(RBK1, &QRadioButton::clicked, this, &TFStatVseob::RBK1Click);
-    connect(RBK2, &QRadioButton::clicked, this, &TFStatVseob::RBK2Click);
-    connect(RBK3, &QRadioButton::clicked, this, &TFStatVseob::RBK3Click);
+    // Chosen by mouse or by arrow keys alike.
+    const auto onChoice = [this](QRadioButton* button, void (TFStatVseob::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
+    };
+    onChoice(RBK1, &TFStatVseob::RBK1Click);
+    onChoice(RBK2, &TFStatVseob::RBK2Click);
+    onChoice(RBK3, &TFStatVseob::RBK3Click);
     return GB5;
 }
 
