@@ -1,4 +1,5 @@
 #include "entries.h"
+#include "paths.h"
 #include "tflistovac.h"
 
 void DLLListovac(QWidget* app, const char* title, const char* maker, const char* exhibitionDir,

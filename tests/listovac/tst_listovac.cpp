@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -183,12 +184,16 @@ private slots:
     void textFiles();
     void sheetsAsTextFiles_data();
     void sheetsAsTextFiles();
+    void unwritableSheetEndsWithoutSuccess();
     void pages_data();
     void pages();
 };
 
 void TestListovac::summariesOfTheDistribution() {
     Fixture fixture;
+    // Table 10 shows the numeric order of CBStul and the text order of LBStul.
+    QVERIFY(ExhibitionBuilder(fixture.exhibitionDir)
+                .sample({12, 7, "CH", 2023, "D", 3, 5, 10, 0, false, QString(), "B"}));
     MessageRecorder recorder;
     TFListovac window(nullptr, fixture.arguments());
     window.show();
@@ -199,7 +204,7 @@ void TestListovac::summariesOfTheDistribution() {
     auto* types = child<QComboBox>(window, "CBVino");
     auto* varieties = child<QComboBox>(window, "CBOdruda");
     auto* tablesOfVariety = child<QListWidget>(window, "LBStul");
-    QCOMPARE(items(tables), QStringList({"0", "1", "2"}));
+    QCOMPARE(items(tables), QStringList({"0", "1", "2", "10"}));
     QCOMPARE(items(types), QStringList({"B", "Č"}));
     QCOMPARE(items(varieties), QStringList({"FR", "CH", "MT", "RR", "XX"}));
 
@@ -207,7 +212,7 @@ void TestListovac::summariesOfTheDistribution() {
     QCOMPARE(child<QLabel>(window, "LVzorku")->text(), QStringLiteral("2"));
     QCOMPARE(items(child<QListWidget>(window, "LBOdruda")),
              QStringList({"FR - Frankovka", "MT - Müller Thurgau"}));
-    QCOMPARE(child<QLabel>(window, "LVino")->text(), QStringLiteral("9"));
+    QCOMPARE(child<QLabel>(window, "LVino")->text(), QStringLiteral("10"));
     QCOMPARE(items(tablesOfVariety), QStringList({"0", "1"}));
 
     tables->setCurrentIndex(1);
@@ -218,7 +223,7 @@ void TestListovac::summariesOfTheDistribution() {
     QCOMPARE(items(tablesOfVariety), QStringList({"0", "1"}));
 
     varieties->setCurrentIndex(1);
-    QCOMPARE(items(tablesOfVariety), QStringList({"2"}));
+    QCOMPARE(items(tablesOfVariety), QStringList({"10", "2"}));
     QCOMPARE(child<QLabel>(window, "LVzorku")->text(), QStringLiteral("7"));
 
     types->setCurrentIndex(1);
@@ -454,6 +459,20 @@ void TestListovac::sheetsAsTextFiles() {
     }
     QCOMPARE(recorder.texts(), QStringList({QStringLiteral("Informace|Uloženo do souborů ") +
                                             fixture.textsDir + prefix + "xxx.vys"}));
+}
+
+void TestListovac::unwritableSheetEndsWithoutSuccess() {
+    Fixture fixture;
+    QVERIFY(QDir().mkdir(fixture.textsDir + "Nal-1.vys"));
+    MessageRecorder recorder;
+    TFListovac window(nullptr, fixture.arguments());
+    window.show();
+    QTest::mouseClick(child<QRadioButton>(window, "RBSoubor"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "BNalevaci"), Qt::LeftButton);
+    QCOMPARE(recorder.shown().size(), 1);
+    QCOMPARE(recorder.shown().first().kind, messages::Kind::Error);
+    QVERIFY(recorder.shown().first().text.contains("Nal-1.vys"));
+    QVERIFY(!QFile::exists(fixture.textsDir + "Nal-2.vys"));
 }
 
 void TestListovac::pages_data() {
