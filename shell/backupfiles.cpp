@@ -1,0 +1,157 @@
+#include "backupfiles.h"
+
+#include "inifile.h"
+#include "paths.h"
+#include "tablefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSqlQuery>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <unistd.h>
+
+namespace backupfiles {
+
+namespace {
+
+std::function<Space(const QString&)>& probe() {
+    static std::function<Space(const QString&)> current;
+    return current;
+}
+
+const QString section = QStringLiteral("Informace");
+const QString dateKey = QStringLiteral("Datum zálohy");
+const QString timeKey = QStringLiteral("Čas zálohy");
+const QString fullKey = QStringLiteral("Plná záloha");
+
+// A visible file of that name (any case) in the directory.
+std::optional<FoundFile> find(const QString& dir, const QString& name) {
+    const QFileInfo info(paths::resolve(dir, name));
+    if (!info.isFile() || info.isHidden())
+        return std::nullopt;
+    return FoundFile{info.fileName(), info.size()};
+}
+
+} // namespace
+
+QList<InstallEntry> installEntries(TableFile& install) {
+    QList<InstallEntry> entries;
+    QSqlQuery query = install.prepare(QStringLiteral("SELECT File, Copy FROM Install ORDER BY rowid"));
+    query.exec();
+    while (query.next())
+        entries.append({query.value(0).toString(), query.value(1).toInt() == 1});
+    return entries;
+}
+
+QList<InstallEntry> ofKind(const QList<InstallEntry>& entries, bool full) {
+    QList<InstallEntry> chosen;
+    for (const InstallEntry& entry : entries) {
+        if (full || entry.standard)
+            chosen.append(entry);
+    }
+    return chosen;
+}
+
+Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir) {
+    Plan result;
+    for (const InstallEntry& entry : entries) {
+        if (const auto found = find(exhibitionDir, entry.file)) {
+            result.listed.append(*found);
+            result.totalBytes += found->size;
+        } else {
+            result.missing.append(entry.file);
+        }
+    }
+    result.settings = find(exhibitionDir, QStringLiteral("Kvasnik.ini"));
+    if (result.settings)
+        result.totalBytes += result.settings->size;
+    return result;
+}
+
+Space space(const QString& dir) {
+    if (probe())
+        return probe()(dir);
+    const QStorageInfo storage(dir);
+    return {storage.bytesAvailable(), storage.bytesTotal()};
+}
+
+void setSpaceProbe(std::function<Space(const QString&)> next) {
+    probe() = std::move(next);
+}
+
+QString newSubdirectory(const QString& targetDir, int exhibitionYear) {
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("Zaloha.%1-%2").arg(exhibitionYear).arg(n);
+        if (!paths::fileExists(paths::resolve(targetDir, name), descriptionFile))
+            return name;
+    }
+}
+
+bool writeDescription(const QString& dir, bool full, const QDateTime& when) {
+    IniFile file(paths::resolve(dir, descriptionFile));
+    return file.writeSection(section, {{dateKey, when.date().toString(QStringLiteral("d.M.yyyy"))},
+                                       {timeKey, when.time().toString(QStringLiteral("HH:mm:ss"))},
+                                       {fullKey, full ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+Description readDescription(const QString& dir) {
+    const IniFile file(paths::resolve(dir, descriptionFile));
+    return {file.readString(section, dateKey, QStringLiteral("1.1.1900")),
+            file.readString(section, timeKey, QStringLiteral("00:00:00")),
+            file.readInt(section, fullKey, 0) == 1};
+}
+
+bool hasDescription(const QString& dir) {
+    return paths::fileExists(dir, descriptionFile);
+}
+
+int backedUpFileCount(const QString& dir) {
+    return static_cast<int>(QDir(dir).entryList(QDir::Files).size()) - 1;
+}
+
+QString copySafely(const QString& from, const QString& to) {
+    const QString partial = to + QStringLiteral(".part");
+    QFile::remove(partial);
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return source.errorString();
+    QFile target(partial);
+    if (!target.open(QIODevice::WriteOnly))
+        return target.errorString();
+    constexpr qint64 chunk = 1 << 20;
+    while (!source.atEnd()) {
+        const QByteArray bytes = source.read(chunk);
+        if (target.write(bytes) != bytes.size()) {
+            const QString error = target.errorString();
+            target.close();
+            QFile::remove(partial);
+            return error;
+        }
+    }
+    if (!target.flush() || ::fsync(target.handle()) != 0) {
+        QFile::remove(partial);
+        return target.errorString();
+    }
+    target.close();
+    // rename() replaces the old file in one step on the same file system.
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0) {
+        QFile::remove(partial);
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return {};
+}
+
+QString megabytes(qint64 bytes) {
+    QLocale czech(QLocale::Czech);
+    czech.setNumberOptions(QLocale::OmitGroupSeparator);
+    return czech.toString(static_cast<double>(bytes) / 1024.0 / 1024.0, 'f', 2) + QStringLiteral(" MB");
+}
+
+} // namespace backupfiles

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class TableFile;
+
+// The rules of backup and restore, without windows: which files make up a
+// backup, the room for it, the description file KvasZal2.inf and safe copying.
+namespace backupfiles {
+
+struct InstallEntry {
+    QString file;
+    bool standard; // Copy = 1: the file belongs to a standard backup
+};
+
+// The rows of Install.db in their primary order.
+QList<InstallEntry> installEntries(TableFile& install);
+// The entries of a backup kind: full takes all, standard those with Copy = 1.
+QList<InstallEntry> ofKind(const QList<InstallEntry>& entries, bool full);
+
+struct FoundFile {
+    QString name; // the actual name in the exhibition directory
+    qint64 size;
+};
+
+struct Plan {
+    QList<FoundFile> listed;           // the listed files found
+    std::optional<FoundFile> settings; // Kvasnik.ini, always copied besides
+    QStringList missing;               // listed files not found in the exhibition directory
+    qint64 totalBytes = 0;
+
+    int fileCount() const { return static_cast<int>(listed.size()) + (settings ? 1 : 0); }
+};
+
+Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir);
+
+struct Space {
+    qint64 freeBytes = 0;
+    qint64 totalBytes = 0;
+};
+// Free space and size of the file system holding the directory.
+Space space(const QString& dir);
+// Tests replace the file system's figures; an empty probe restores them.
+void setSpaceProbe(std::function<Space(const QString&)> probe);
+
+// "Zaloha." + year + "-" + n with the smallest n whose directory holds no KvasZal2.inf.
+QString newSubdirectory(const QString& targetDir, int exhibitionYear);
+
+inline const QString descriptionFile = QStringLiteral("KvasZal2.inf");
+
+struct Description {
+    QString date;
+    QString time;
+    bool full = false;
+};
+bool writeDescription(const QString& dir, bool full, const QDateTime& when);
+// Missing values read as "1.1.1900", "00:00:00" and a standard backup.
+Description readDescription(const QString& dir);
+bool hasDescription(const QString& dir);
+// Visible files of a backup directory, less the description file.
+int backedUpFileCount(const QString& dir);
+
+// Copies a file under a temporary name beside the target and renames it over
+// the target only once the copy is complete, so that an interrupted copy never
+// leaves a truncated file under the real name. Empty result: success.
+QString copySafely(const QString& from, const QString& to);
+
+// "1234,57 MB" style figure: bytes / 1024 / 1024, two decimals, decimal comma.
+QString megabytes(qint64 bytes);
+
+} // namespace backupfiles

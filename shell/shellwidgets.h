@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QWidget;
+
+// Small builders shared by the windows of the main program, so that every
+// window names and dresses its controls the same way.
+namespace shellwidgets {
+
+// A fixed-size, centred dialog without system-menu buttons when `closable` is false.
+void setUpDialog(QDialog* dialog, const QString& objectName, const QString& caption, int width, int height,
+                 bool closable);
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int hint);
+QLineEdit* edit(QWidget* parent, const QString& name, int maxLength, int hint);
+// A read-only grid of whole rows, one selected at a time.
+QTableView* grid(QWidget* parent, const QString& name, const QString& hint);
+// The white " Informace " group with blue bold caption and blue lines.
+QGroupBox* infoGroup(QWidget* parent, const QStringList& lines);
+
+} // namespace shellwidgets

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "tablefile.h"
+
+#include <QDialog>
+
+class OrderedTableModel;
+class QDataWidgetMapper;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+// Maintenance of the wine types and the notes of the exhibition.
+class TFVinoTypy : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFVinoTypy(QWidget* parent);
+    // False when a table could not be opened (the fatal table error was raised).
+    bool isReady() const { return ready_; }
+
+public slots:
+    void BAktualizujClick();
+    void ETypExit();
+    void ENazevExit();
+    void BNovyClick();
+    void DBGTypyDblClick();
+    void EPoznChange();
+    void BPridejClick();
+    void DBGPoznDblClick();
+    void BKonecClick();
+
+private:
+    void buildControls();
+    void updateNewTypeButton();
+
+    TableFile types_;
+    TableFile notes_;
+    OrderedTableModel* typesModel_ = nullptr;
+    OrderedTableModel* notesModel_ = nullptr;
+    QDataWidgetMapper* mapper_ = nullptr;
+    QTableView* DBGTypy = nullptr;
+    QTableView* DBGPozn = nullptr;
+    QLineEdit* DBETyp = nullptr;
+    QLineEdit* DBENazev = nullptr;
+    QLineEdit* ETyp = nullptr;
+    QLineEdit* ENazev = nullptr;
+    QLineEdit* EPozn = nullptr;
+    QPushButton* BNovy = nullptr;
+    QPushButton* BPridej = nullptr;
+    bool ready_ = false;
+};
+
+// The menu command: the window, shown modally and freed.
+void openWineTypesAndNotes(QWidget* parent);
