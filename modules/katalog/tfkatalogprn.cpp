@@ -109,17 +109,22 @@ void TFKatalogPrn::buildControls() {
               QStringLiteral("Stiskem nastavit přečíslování katalogu podle vybraného řazení od 1 do "
                              "počtu vzorků"));
 
+    EBodyNad->setFixedWidth(56);
+    ENedodan->setFixedWidth(80);
+    SBDes->setFixedWidth(56);
     auto* top = new QGridLayout;
-    top->addWidget(label("Label2", QStringLiteral("Uvádět pouze vzorky s hodnocením vyšším než")), 0, 0);
-    top->addWidget(EBodyNad, 0, 1, 1, 2);
-    top->addWidget(label("Label3", QStringLiteral("Náhradní text nebodovaných vzorků")), 1, 0);
-    top->addWidget(ENedodan, 1, 1, 1, 2);
+    top->addWidget(label("Label2", QStringLiteral("Uvádět pouze vzorky s hodnocením vyšším než")), 0, 0, 1,
+                   2);
+    top->addWidget(EBodyNad, 0, 2);
+    top->addWidget(label("Label3", QStringLiteral("Náhradní text nebodovaných vzorků")), 1, 0, 1, 2);
+    top->addWidget(ENedodan, 1, 2);
     top->addWidget(label("Label16", QStringLiteral("Desetinných místa bodového ohodnocení:")), 2, 0);
-    top->addWidget(LDes, 2, 1);
+    top->addWidget(LDes, 2, 1, Qt::AlignRight);
     top->addWidget(SBDes, 2, 2);
-    top->setColumnStretch(2, 1);
+    top->setColumnStretch(0, 1);
 
     PCStar = named(new QTabWidget, "PCStar");
+    PCStar->setUsesScrollButtons(false);
     auto* none = named(new QWidget, "TSZadna");
     auto* noneLayout = new QVBoxLayout(none);
     noneLayout->addWidget(label("Label8", QStringLiteral("žádné značení podle obodování")));
@@ -150,6 +155,8 @@ void TFKatalogPrn::buildControls() {
 
     GBNastaveni = named(new QGroupBox(QStringLiteral(" Nastavení ")), "GBNastaveni");
     auto* settings = new QVBoxLayout(GBNastaveni);
+    settings->setContentsMargins(6, 6, 6, 6);
+    settings->setSpacing(4);
     settings->addLayout(top);
     settings->addWidget(CBTiskRok);
     settings->addWidget(CBPopisy);
@@ -160,9 +167,11 @@ void TFKatalogPrn::buildControls() {
     settings->addWidget(sorting);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setMenuBar(menu);
     layout->addWidget(GBNastaveni);
-    setFixedSize(395, 530 + menu->sizeHint().height());
+    // Wider only where the font would hide a menu command.
+    setFixedSize(std::max(395, menu->sizeHint().width()), 530 + menu->sizeHint().height());
 
     connect(SBDes, &QScrollBar::valueChanged, this, &TFKatalogPrn::SBDesChange);
     connect(SBStar, &QScrollBar::valueChanged, this, &TFKatalogPrn::SBStarChange);
@@ -184,6 +193,7 @@ QWidget* TFKatalogPrn::pointsPage() {
 
     auto* page = named(new QWidget, "TSBody");
     auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(4, 4, 4, 4);
     grid->addWidget(label("Label5", QStringLiteral("Označit \" * \" vzorky od")), 0, 0);
     grid->addWidget(LStar, 0, 1);
     grid->addWidget(LPStar, 0, 2);
@@ -229,9 +239,10 @@ QWidget* TFKatalogPrn::percentPage() {
         grid->addWidget(mark, row, 4);
         ++row;
     }
-    EZnakB->setMaximumWidth(40);
-    EZnakS->setMaximumWidth(40);
-    EZnakZ->setMaximumWidth(40);
+    for (QLineEdit* mark : {EZnakB, EZnakS, EZnakZ})
+        mark->setFixedWidth(36);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setHorizontalSpacing(4);
     grid->setColumnStretch(3, 1);
     auto* scope = new QHBoxLayout;
     scope->addWidget(RBCely);

@@ -66,6 +66,7 @@ TFPopisnik::TFPopisnik(const QString& path, const QList<descriptionsfile::Entry>
     SGPopisy->setTabKeyNavigation(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setMenuBar(menu);
     layout->addLayout(fileLine);
     layout->addLayout(buttons);
