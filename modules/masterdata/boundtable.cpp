@@ -23,10 +23,21 @@ void BoundTable::close() {
     file_.close();
 }
 
-QString BoundTable::store() {
-    if (!model_ || !model_->isDirty() || model_->submitAll())
+bool BoundTable::isChanged(int row) const {
+    if (!model_)
+        return false;
+    // A changed record is dirty in the fields that changed only.
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (model_->isDirty(model_->index(row, column)))
+            return true;
+    }
+    return false;
+}
+
+QString BoundTable::store(int row) {
+    if (!isChanged(row) || model_->submitAll())
         return {};
     const QString reason = model_->lastError().text();
-    model_->revertAll();
+    model_->revertRow(row);
     return reason;
 }

@@ -25,9 +25,11 @@ public:
     TableFile& file() { return file_; }
     SortedTableModel* model() const { return model_.get(); }
 
-    // Stores the pending change of the model; on failure the row is put back
-    // as it was in the table and the database's reason is the result.
-    QString store();
+    // Whether a row has changes not yet stored.
+    bool isChanged(int row) const;
+    // Stores the pending change of a row; on failure the row is put back as
+    // it is in the table and the database's reason is the result.
+    QString store(int row);
 
 private:
     TableFile file_;

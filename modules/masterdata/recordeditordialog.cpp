@@ -62,7 +62,7 @@ void RecordEditorDialog::store(int row) {
     if (!isBound() || row < 0 || row >= model()->rowCount())
         return;
     takeEdits(row);
-    const QString problem = table_->store();
+    const QString problem = table_->store(row);
     if (!problem.isEmpty())
         messages::error(QStringLiteral("Chyba"), QStringLiteral("Změnu nelze uložit: ") + problem);
 }

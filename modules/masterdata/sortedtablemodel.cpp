@@ -6,7 +6,7 @@
 #include <QSqlRecord>
 
 SortedTableModel::SortedTableModel(const QSqlDatabase& db, const QString& table, QObject* parent)
-    : QSqlTableModel(parent, db) {
+    : QSqlTableModel(parent, db), declared_(db.record(table)) {
     setTable(table);
     setEditStrategy(QSqlTableModel::OnRowChange);
     setOrder({});
@@ -19,11 +19,10 @@ void SortedTableModel::setOrder(const QStringList& fields) {
         for (int i = 0; i < primary.count(); ++i)
             keys.append(primary.fieldName(i));
     }
-    const QSqlRecord fieldsOfTable = record();
     QStringList terms;
     for (const QString& key : keys) {
         QString term = database().driver()->escapeIdentifier(key, QSqlDriver::FieldName);
-        if (fieldvalue::kindOf(fieldsOfTable.field(key).metaType()) == fieldvalue::Kind::Text)
+        if (kindOf(key) == fieldvalue::Kind::Text)
             term += QStringLiteral(" COLLATE CZECH");
         terms.append(term);
     }
@@ -68,12 +67,16 @@ bool SortedTableModel::setValue(int row, const QString& field, const QVariant& v
 bool SortedTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || value.metaType().id() != QMetaType::QString)
         return QSqlTableModel::setData(index, value, role);
-    const QSqlField field = record().field(index.column());
-    const fieldvalue::Kind kind = fieldvalue::kindOf(field.metaType());
+    const QString field = record().fieldName(index.column());
+    const fieldvalue::Kind kind = kindOf(field);
     const std::optional<QVariant> typed = fieldvalue::parse(value.toString(), kind);
     if (!typed) {
-        emit valueRefused(field.name(), value.toString(), kind);
+        emit valueRefused(field, value.toString(), kind);
         return false;
     }
     return QSqlTableModel::setData(index, *typed, role);
+}
+
+fieldvalue::Kind SortedTableModel::kindOf(const QString& field) const {
+    return fieldvalue::kindOf(declared_.field(field).metaType());
 }

@@ -2,6 +2,7 @@
 
 #include "fieldvalue.h"
 
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStringList>
 
@@ -35,5 +36,9 @@ protected:
     QString orderByClause() const override;
 
 private:
+    // The kind of a field as the table declares it (the rows read may hold NULL).
+    fieldvalue::Kind kindOf(const QString& field) const;
+
+    QSqlRecord declared_;
     QString orderBy_;
 };

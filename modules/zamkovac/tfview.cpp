@@ -86,10 +86,9 @@ void TFView::setWindowWidth(int width) {
     resize(width, height());
 }
 
-void TFView::showEvent(QShowEvent* event) {
-    if (!warned_) {
+void TFView::setVisible(bool visible) {
+    if (visible && !warned_) {
         warned_ = true;
-        // Before the window appears, whatever the user does.
         messages::error(text(QStringLiteral("Upozornění"), QStringLiteral("Warning")),
                         text(QStringLiteral("Změna dat může způsobit problémy při běhu programu!"),
                              QStringLiteral("Change of data may cause serious trouble of program!")));
@@ -98,6 +97,10 @@ void TFView::showEvent(QShowEvent* event) {
                  QStringLiteral("Exclusive access to ") + dir_ + fileName_ + QStringLiteral(" data table")));
         Zavrit->setText(text(QStringLiteral("&Zavřít"), QStringLiteral("&Close")));
     }
+    QDialog::setVisible(visible);
+}
+
+void TFView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The size asked for is the outer one, the frame included.
     if (windowHandle() && outerSize_.isValid()) {
@@ -213,7 +216,7 @@ void TFView::leaveRecord(int row) {
         cancelRecord(row);
         return;
     }
-    const QString problem = table_.store();
+    const QString problem = table_.store(row);
     if (!problem.isEmpty())
         messages::error(
             text(QStringLiteral("Chyba"), QStringLiteral("Error")),

@@ -25,6 +25,9 @@ public:
     void setWindowHeight(int height);
     void setWindowWidth(int width);
 
+    // The warning comes first, before the window appears.
+    void setVisible(bool visible) override;
+
 public slots:
     void ZavritClick();
     void done(int result) override;
