@@ -222,6 +222,14 @@ void TFListovac::FormShow() {
     programLine_ = report::programLine(arguments_.title, arguments_.maker);
 }
 
+void TFListovac::done(int result) {
+    summary_.reset();
+    names_.reset();
+    samples_.close();
+    varieties_.close();
+    QDialog::done(result);
+}
+
 bool TFListovac::openTables() {
     if (!fatal::openTable(varieties_, arguments_.exhibitionDir, QStringLiteral("vino.db"), unit, 2))
         return false;

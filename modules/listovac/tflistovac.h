@@ -50,6 +50,8 @@ public slots:
     void BListinyClick();
     void BOdrudyClick();
 
+    void done(int result) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

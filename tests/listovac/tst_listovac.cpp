@@ -283,6 +283,8 @@ void TestListovac::menuChoosesTheDestination() {
     QVERIFY(QFile::exists(fixture.textsDir + QStringLiteral("Stoly.vys")));
     QCOMPARE(recorder.texts(),
              QStringList({QStringLiteral("Informace|Uloženo v souboru ") + fixture.textsDir + "Stoly.vys"}));
+    child<QAction>(window, "Konec")->trigger();
+    QVERIFY(!window.isVisible());
 }
 
 void TestListovac::textFiles_data() {
