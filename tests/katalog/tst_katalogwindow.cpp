@@ -39,6 +39,12 @@ QScrollBar* bar(QWidget& window, const char* name) {
     return control<QScrollBar>(window, name);
 }
 
+// A click on the button's indicator, where a user clicks.
+void clickRadio(QWidget& window, const char* name) {
+    auto* button = control<QRadioButton>(window, name);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
 void choose(QWidget& window, const char* menuItem) {
     control<QAction>(window, menuItem)->trigger();
 }
@@ -409,13 +415,13 @@ private slots:
         QVERIFY(w);
         w->show();
         QCheckBox* onlyMarked = control<QCheckBox>(*w, "CBJenStar");
-        QTest::mouseClick(control<QRadioButton>(*w, "RB3"), Qt::LeftButton);
+        clickRadio(*w, "RB3");
         QVERIFY(onlyMarked->isVisible());
         onlyMarked->setChecked(true);
-        QTest::mouseClick(control<QRadioButton>(*w, "RB4"), Qt::LeftButton);
+        clickRadio(*w, "RB4");
         QVERIFY(!onlyMarked->isVisible());
         QVERIFY(onlyMarked->isChecked());
-        QTest::mouseClick(control<QRadioButton>(*w, "RB3"), Qt::LeftButton);
+        clickRadio(*w, "RB3");
 
         MessageRecorder recorder;
         control<QCheckBox>(*w, "CBPrecislovat")->setChecked(true);
