@@ -3,6 +3,7 @@
 #include "progress.h"
 #include "tablefile.h"
 
+#include <QList>
 #include <QSqlQuery>
 
 namespace catalogtable {
@@ -27,19 +28,22 @@ struct Attached {
     }
 };
 
-const QString joinedSamples = QStringLiteral(
-    "SELECT v.Pismeno, v.Cislo, v.Kod_Vina, w.Odruda, o.Kod IS NOT NULL, o.Prijmeni, o.Jmeno, o.Adresa, "
-    "o.Obec, v.Body, v.Poznamka, v.Rocnik, v.Prirodni, v.Stul "
-    "FROM vz.Vzorek v LEFT JOIN vi.Vino w ON w.Kod = v.Kod_Vina LEFT JOIN os.Osoba o ON o.Kod = v.Kod_Osoby "
-    "ORDER BY v.Kod");
-
-const QString insertRecord = QStringLiteral(
+// One record per sample of a range of codes, with the variety and the
+// supplier looked up by a join; a missing one leaves its fields empty. The
+// vintage is an apostrophe and its last two digits (1999 gives '99).
+const QString fillRange = QStringLiteral(
     "INSERT INTO Katalog (PisCis, Pismeno, Cislo, Kod_Vina, Odruda, Jmeno, Adresa, Obec, Body, Poznamka, "
-    "Rocnik, Prirodni, Stul) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    "Rocnik, Prirodni, Stul) "
+    "SELECT COALESCE(v.Pismeno, '') || ' ' || COALESCE(CAST(v.Cislo AS TEXT), ''), COALESCE(v.Pismeno, ''), "
+    "COALESCE(CAST(v.Cislo AS TEXT), ''), COALESCE(v.Kod_Vina, ''), COALESCE(w.Odruda, ''), "
+    "CASE WHEN o.Kod IS NULL THEN '' ELSE COALESCE(o.Prijmeni, '') || ' ' || COALESCE(o.Jmeno, '') END, "
+    "COALESCE(o.Adresa, ''), COALESCE(o.Obec, ''), COALESCE(v.Body, 0), COALESCE(v.Poznamka, ''), "
+    "'''' || substr(CAST(COALESCE(v.Rocnik, 0) AS TEXT), 3, 2), COALESCE(v.Prirodni, 0), COALESCE(v.Stul, 0) "
+    "FROM vz.Vzorek v LEFT JOIN vi.Vino w ON w.Kod = v.Kod_Vina LEFT JOIN os.Osoba o ON o.Kod = v.Kod_Osoby "
+    "WHERE v.Kod BETWEEN ? AND ? ORDER BY v.Kod");
 
-QString text(const QSqlQuery& query, int column) {
-    return query.value(column).toString();
-}
+// Samples filled per statement: few statements, and the progress still moves.
+constexpr qsizetype chunk = 500;
 
 } // namespace
 
@@ -53,40 +57,26 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     if (!attached.attach(vzorek, QStringLiteral("vz")) || !attached.attach(vino, QStringLiteral("vi")) ||
         !attached.attach(osoba, QStringLiteral("os")))
         return false;
-    const int samples = katalog.scalar(QStringLiteral("SELECT COUNT(*) FROM vz.Vzorek"), {}, 0).toInt();
-    progress.start(QStringLiteral("Příprava databáze KATALOG ..."), samples);
+
+    QList<qint64> codes;
+    {
+        QSqlQuery read = katalog.prepare(QStringLiteral("SELECT Kod FROM vz.Vzorek ORDER BY Kod"));
+        if (!read.exec())
+            return false;
+        while (read.next())
+            codes.append(read.value(0).toLongLong());
+    }
+    progress.start(QStringLiteral("Příprava databáze KATALOG ..."), int(codes.size()));
 
     if (!katalog.transaction())
         return false;
-    QSqlQuery read = katalog.prepare(joinedSamples);
-    QSqlQuery insert = katalog.prepare(insertRecord);
-    bool ok = read.exec();
-    while (ok && read.next()) {
-        const QString letter = text(read, 0);
-        const QString number = text(read, 1);
-        const bool supplierFound = read.value(4).toBool();
-        const QString name = supplierFound ? text(read, 5) + QLatin1Char(' ') + text(read, 6) : QString();
-        // The vintage as an apostrophe and its last two digits: 1999 gives '99.
-        const QString vintage = QLatin1Char('\'') + QString::number(read.value(11).toInt()).mid(2, 2);
-        const QVariantList values{letter + QLatin1Char(' ') + number,
-                                  letter,
-                                  number,
-                                  text(read, 2),
-                                  text(read, 3),
-                                  name,
-                                  text(read, 7),
-                                  text(read, 8),
-                                  read.value(9).toDouble(),
-                                  text(read, 10),
-                                  vintage,
-                                  read.value(12).toInt(),
-                                  read.value(13).toInt()};
-        for (int i = 0; i < values.size(); ++i)
-            insert.bindValue(i, values[i]);
-        ok = insert.exec();
-        progress.step();
+    bool ok = true;
+    for (qsizetype first = 0; ok && first < codes.size(); first += chunk) {
+        const qsizetype last = std::min(first + chunk, codes.size()) - 1;
+        ok = katalog.exec(fillRange, {codes[first], codes[last]});
+        for (qsizetype i = first; i <= last; ++i)
+            progress.step();
     }
-    read.finish();
     if (!ok || !katalog.commit()) {
         katalog.rollback();
         return false;

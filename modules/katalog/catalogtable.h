@@ -12,7 +12,8 @@ namespace catalogtable {
 bool empty(TableFile& katalog);
 
 // Fills the emptied table from the samples in their primary order in one
-// transaction, looking up varieties and suppliers by a join. A sample whose
+// transaction, a few hundred samples per statement, looking up varieties and
+// suppliers by a join. A sample whose
 // variety or supplier is missing gets empty looked-up fields. False on
 // failure, with nothing added.
 bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
