@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,6 +283,19 @@ private slots:
         QCOMPARE(recorder.shown().first().kind, messages::Kind::Error);
         QVERIFY(!QFile::exists(fixture_->texts + QStringLiteral("Katalog1.txt")));
         QCOMPARE(testfiles::read(settingsFile()), settings);
+    }
+
+    void aFileThatCannotBeCreatedEndsTheCommand() {
+        auto w = openWindow();
+        QVERIFY(w);
+        QVERIFY(QDir(fixture_->texts).removeRecursively());
+        control<QCheckBox>(*w, "CBPrecislovat")->setChecked(true);
+        MessageRecorder recorder;
+        choose(*w, "TiskKatalogu");
+        QCOMPARE(recorder.shown().size(), 1);
+        QCOMPARE(recorder.shown().first().kind, messages::Kind::Error);
+        QVERIFY(recorder.texts().first().startsWith(QStringLiteral("Chyba|Soubor ") + fixture_->texts +
+                                                    QStringLiteral("Katalog1.txt nelze vytvořit")));
     }
 
     void keyFilterOfTheMinimum_data() {
