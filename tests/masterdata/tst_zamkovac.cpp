@@ -154,6 +154,7 @@ private slots:
         auto window = open(f, table);
         QVERIFY(window);
         typeInto(grid(*window), 0, field, typed);
+        QCOMPARE(count(f, table, field, stored), 0);
         grid(*window)->setCurrentIndex(grid(*window)->model()->index(1, 0));
         QCOMPARE(count(f, table, field, stored), 1);
         QCOMPARE(f.messages.texts(), QStringList{QStringLiteral(
@@ -213,6 +214,38 @@ private slots:
         QCOMPARE(f.value(table, QStringLiteral("SELECT %1 FROM %2").arg(field, name)).toString(), before);
         QCOMPARE(f.value(table, QStringLiteral("SELECT typeof(%1) FROM %2").arg(field, name)).toString(),
                  kind);
+    }
+
+    void closingStoresTheCellBeingEdited() {
+        MasterFixture f;
+        addRows(f);
+        auto window = open(f, QStringLiteral("Osoba.db"));
+        QVERIFY(window);
+        QTableView* view = grid(*window);
+        const QModelIndex cell = view->model()->index(0, column(view, QStringLiteral("Obec")));
+        view->setCurrentIndex(cell);
+        view->edit(cell);
+        QLineEdit* editor = view->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Mutěnice"));
+        window->findChild<QAction*>(QStringLiteral("Zavrit"))->trigger();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(count(f, QStringLiteral("Osoba.db"), QStringLiteral("Obec"), QStringLiteral("Mutěnice")), 1);
+    }
+
+    void escapeDropsTheChangesOfTheRecord() {
+        MasterFixture f;
+        addRows(f);
+        QVERIFY(f.builder.supplier(8, QStringLiteral("Hora"), QString(), QString(), QString()));
+        auto window = open(f, QStringLiteral("Osoba.db"));
+        QVERIFY(window);
+        QTableView* view = grid(*window);
+        typeInto(view, 1, QStringLiteral("Obec"), QStringLiteral("Mutěnice"));
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(window->isVisible());
+        QCOMPARE(view->model()->index(1, column(view, QStringLiteral("Obec"))).data().toString(), QString());
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QCOMPARE(count(f, QStringLiteral("Osoba.db"), QStringLiteral("Obec"), QStringLiteral("Mutěnice")), 0);
     }
 
     void aRecordIsAppendedBelowTheLast() {
