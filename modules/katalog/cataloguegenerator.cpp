@@ -81,17 +81,20 @@ bool CatalogueGenerator::writePass(const QString& where, const QVariantList& val
     if (!query.exec())
         return false;
 
+    // Before the first record the remembered group is empty, so a first
+    // record without a variety or municipality gets no heading.
     Record previous;
-    bool first = true;
     while (query.next()) {
         Record record{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                       query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
                       query.value(6).toString(), query.value(7).toString(), query.value(8).toDouble(),
                       query.value(9).toInt(),    query.value(10).toString()};
         progress.step();
+        // A record left out does not count as the previous one, so a
+        // municipality heading stands only above lines that are written.
         if (options_.order == 3 && options_.onlyMarked && !marked(record))
             continue;
-        const QStringList heading = headingOf(record, first ? nullptr : &previous);
+        const QStringList heading = headingOf(record, previous);
         for (const QString& line : heading) {
             if (!out(line))
                 return false;
@@ -109,18 +112,14 @@ bool CatalogueGenerator::writePass(const QString& where, const QVariantList& val
         if (!out(fields.join(QLatin1Char('\t'))))
             return false;
         previous = std::move(record);
-        first = false;
     }
     return true;
 }
 
-QStringList CatalogueGenerator::headingOf(const Record& record, const Record* previous) const {
-    // Before the first record the remembered group is empty, so a first
-    // record without a variety or municipality gets no heading.
-    const QString empty;
+QStringList CatalogueGenerator::headingOf(const Record& record, const Record& previous) const {
     switch (options_.order) {
     case 1: {
-        if (record.variety == (previous ? previous->variety : empty))
+        if (record.variety == previous.variety)
             return {};
         const QString text =
             options_.descriptionsFile.isEmpty() ? QString() : description(record.varietyCode);
@@ -128,7 +127,7 @@ QStringList CatalogueGenerator::headingOf(const Record& record, const Record* pr
     }
     case 2:
     case 3:
-        if (record.municipality == (previous ? previous->municipality : empty))
+        if (record.municipality == previous.municipality)
             return {};
         return {QString(), QString(), record.municipality, QString()};
     default:

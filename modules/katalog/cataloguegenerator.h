@@ -49,7 +49,7 @@ private:
     struct Record;
 
     bool writePass(const QString& where, const QVariantList& values, const LineSink& out, Progress& progress);
-    QStringList headingOf(const Record& record, const Record* previous) const;
+    QStringList headingOf(const Record& record, const Record& previous) const;
     QString scoreText(const Record& record) const;
     QString address(const Record& record) const;
     bool marked(const Record& record) const;
