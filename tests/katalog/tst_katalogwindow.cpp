@@ -269,6 +269,22 @@ private slots:
         QVERIFY(control<QCheckBox>(*reopened, "CBTiskRok")->isChecked());
     }
 
+    void savingIntoAFileWithoutCatalogSection() {
+        removeSection(settingsFile(), QStringLiteral("Catalog"));
+        auto w = openWindow();
+        QVERIFY(w);
+        MessageRecorder recorder;
+        choose(*w, "NastavAUloz");
+        QCOMPARE(IniFile(settingsFile()).keys(QStringLiteral("Catalog")),
+                 (QStringList{"Min", "Des", "Special text", "Print actual year", "Print Variety Text",
+                              "Variety comments file", "MarkStar", "BronzeStar", "SilverStar", "GoldStar",
+                              "Star", "DStar", "BronzeStarM", "SilverStarM", "GoldStarM", "AllStars"}));
+        QCOMPARE(IniFile(settingsFile()).readString("Catalog", "Variety comments file", "?"),
+                 QStringLiteral("soubor není vybrán"));
+        QCOMPARE(IniFile(settingsFile()).readString("Catalog", "Print Variety Text", "?"),
+                 QStringLiteral("No"));
+    }
+
     void minimumThatIsNotANumber() {
         auto w = openWindow();
         QVERIFY(w);
