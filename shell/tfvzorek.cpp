@@ -366,23 +366,27 @@ void TFVzorek::DBGVinoDblClick() {
 
 // ---- buttons ------------------------------------------------------------------
 
+// After a save the focus goes where the next sample starts; it moves before
+// the form is cleared, so that leaving the field sees the sample just saved.
 void TFVzorek::BVlozClick() {
     if (!saveSample())
         return;
     ++appState().lastSampleCode;
+    EPrijmeni->setFocus(Qt::OtherFocusReason);
     clearForm();
 }
 
 void TFVzorek::BStejnyClick() {
-    const QStringList supplier{EPrijmeni->text(), EJmeno->text(), EAdresa->text(), EObec->text()};
-    if (!saveSample())
+    const std::optional<SampleEntry> saved = saveSample();
+    if (!saved)
         return;
     ++appState().lastSampleCode;
+    EOdruda->setFocus(Qt::OtherFocusReason);
     clearForm();
-    EPrijmeni->setText(supplier.at(0));
-    EJmeno->setText(supplier.at(1));
-    EAdresa->setText(supplier.at(2));
-    EObec->setText(supplier.at(3));
+    EPrijmeni->setText(saved->supplier.surname);
+    EJmeno->setText(saved->supplier.firstName);
+    EAdresa->setText(saved->supplier.address);
+    EObec->setText(saved->supplier.municipality);
 }
 
 void TFVzorek::BKonecClick() {
@@ -393,6 +397,7 @@ void TFVzorek::BKonecClick() {
 }
 
 void TFVzorek::BZrusitClick() {
+    EPrijmeni->setFocus(Qt::OtherFocusReason);
     clearForm();
 }
 
@@ -430,17 +435,18 @@ SampleEntry TFVzorek::entry() const {
     return sample;
 }
 
-bool TFVzorek::saveSample() {
+std::optional<SampleEntry> TFVzorek::saveSample() {
     leaveFocusedField();
     if (!BVloz->isEnabled())
-        return false;
+        return std::nullopt;
     AppState& state = appState();
     SampleNumbering numbering(samples_, suppliers_, state.exhibition.firstSpecial,
                               state.exhibition.bottlesPerCrate);
-    const SampleNumbering::Outcome outcome = numbering.registerSample(entry(), state.lastSampleCode + 1);
+    const SampleEntry sample = entry();
+    const SampleNumbering::Outcome outcome = numbering.registerSample(sample, state.lastSampleCode + 1);
     if (!outcome.sample) {
         messages::error(QStringLiteral("Chyba"), outcome.error);
-        return false;
+        return std::nullopt;
     }
     if (outcome.sample->supplierAppended)
         loadSuppliers();
@@ -451,7 +457,7 @@ bool TFVzorek::saveSample() {
         TimerMin->start();
     }
     state.timerSavePending = false;
-    return true;
+    return sample;
 }
 
 void TFVzorek::showSaved(int number, int crate) {

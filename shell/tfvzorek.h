@@ -1,8 +1,11 @@
 #pragma once
 
+#include "samplenumbering.h"
 #include "tablefile.h"
 
 #include <QDialog>
+
+#include <optional>
 
 class LookupGrid;
 class QCheckBox;
@@ -13,7 +16,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollBar;
 class QTimer;
-struct SampleEntry;
 
 // The registration of samples at the reception desk: supplier, variety,
 // vintage and note typed from the keyboard, each sample saved with its number
@@ -72,7 +74,7 @@ private:
     void chooseVariety(const QString& code, const QString& letter, const QString& type);
     void leaveFocusedField();
 
-    bool saveSample();
+    std::optional<SampleEntry> saveSample();
     SampleEntry entry() const;
     void showSaved(int number, int crate);
     void automaticSave();

@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -288,12 +289,41 @@ private slots:
                  QStringLiteral("DvořákKarelPolní 7Kvasice1"));
         QCOMPARE(text(window.get(), "LVzorek"), QStringLiteral("2"));
         QVERIFY(gridHolds(window.get(), "DBGOsoba", 1, "Dvořák"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(window.get(), "EPrijmeni"));
         QCOMPARE(text(window.get(), "EPrijmeni") + text(window.get(), "EOdruda") +
                      text(window.get(), "CBPoznamka"),
                  QString());
         QVERIFY(saveButtonsDisabled(window.get()));
         QCOMPARE(appState().lastSampleCode, 1);
         QCOMPARE(appState().autoSaveCounter, 1);
+    }
+
+    void specialSampleSavedAndClosed() {
+        AppState& state = appState();
+        state.exhibition.specialsApart = true;
+        state.exhibition.specialName = "přírodní";
+        state.exhibition.specialMark = QLatin1Char('P');
+        MessageRecorder recorder;
+        auto window = openWindow();
+        auto* special = control<QCheckBox>(window.get(), "CBNatural");
+        QVERIFY(special->isVisible());
+        QCOMPARE(special->text(), QStringLiteral("přírodní ?"));
+        QCOMPARE(control<QGroupBox>(window.get(), "GBNatural")->title(), QStringLiteral(" přírodní "));
+        enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
+        keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Müller Thurgau");
+        special->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(special, Qt::Key_Space);
+        QVERIFY(special->isChecked());
+        QTest::mouseClick(control<QPushButton>(window.get(), "BKonec"), Qt::LeftButton);
+        QCOMPARE(recorder.texts().last(),
+                 QStringLiteral("Informace|Vzorek registrován.\n\n  Vzorek : A1002\n  Bedna  : 1"));
+        QCOMPARE(fixture_.value("Vzorek.db", "SELECT Cislo || '|' || Prirodni FROM Vzorek").toString(),
+                 QStringLiteral("1002|0"));
+        QCOMPARE(text(window.get(), "LNatural") + text(window.get(), "LCislo") + text(window.get(), "LBox"),
+                 QStringLiteral("P10021"));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->result(), int(QDialog::Accepted));
+        QCOMPARE(appState().lastSampleCode, 1);
     }
 
     void sameSupplierKeepsTheSupplierFields() {
@@ -311,6 +341,7 @@ private slots:
         QCOMPARE(supplier, QStringList({"Novák", "Jan", "Hlavní 5", "Kvasice"}));
         QCOMPARE(text(window.get(), "LOsoba"), QString());
         QCOMPARE(text(window.get(), "EOdruda"), QString());
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(window.get(), "EOdruda"));
         keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
         QCOMPARE(text(window.get(), "LOsoba"), QStringLiteral("1"));
     }
