@@ -1,8 +1,8 @@
 #include "tfodrudar.h"
 
 #include "fatal.h"
+#include "listingfile.h"
 #include "masterwidgets.h"
-#include "reportfile.h"
 #include "reportlines.h"
 #include "varietylist.h"
 
@@ -194,16 +194,9 @@ void TFOdrudar::BTiskClick() {
     if (!isBound())
         return;
     storeCurrent();
-    ReportFile file(textsDir_, varietylist::fileName, programLine_);
-    if (!file.open())
-        return;
-    for (const QString& line : varietylist::lines(vino_.file())) {
-        if (!file.line(line))
-            return;
-    }
-    if (model()->rowCount() > 0)
+    if (writeListingFile(textsDir_, varietylist::fileName, programLine_, varietylist::lines(vino_.file())) &&
+        model()->rowCount() > 0)
         goToRow(0);
-    file.close();
 }
 
 void TFOdrudar::BKonecClick() {

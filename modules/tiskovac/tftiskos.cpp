@@ -2,8 +2,8 @@
 
 #include "destinationswitch.h"
 #include "fatal.h"
+#include "listingfile.h"
 #include "masterwidgets.h"
-#include "reportfile.h"
 #include "reportlines.h"
 #include "supplierlist.h"
 
@@ -107,14 +107,7 @@ void TFTiskOs::BTiskClick() {
     const SupplierList list(
         {RBPrijmeni->isChecked() ? SupplierList::Order::Name : SupplierList::Order::Municipality,
          CBAktivni->isChecked(), CBCislo->isChecked()});
-    ReportFile file(textsDir_, list.fileName(), programLine_);
-    if (!file.open())
-        return;
-    for (const QString& line : list.lines(osoba_)) {
-        if (!file.line(line))
-            return;
-    }
-    file.close(list.shownName());
+    writeListingFile(textsDir_, list.fileName(), programLine_, list.lines(osoba_), list.shownName());
 }
 
 void TFTiskOs::KonecClick() {
