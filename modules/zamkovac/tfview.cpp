@@ -46,28 +46,36 @@ QString TFView::text(const QString& czech, const QString& english) const {
     return czech_ ? czech : english;
 }
 
+void TFView::showError(const QString& message) const {
+    messages::error(text(QStringLiteral("Chyba"), QStringLiteral("Error")), message);
+}
+
 bool TFView::openTable(const QString& dir, const QString& fileName, const QString& indexName) {
     dir_ = dir;
     fileName_ = fileName;
     if (!table_.open(dir, fileName)) {
-        messages::error(
-            text(QStringLiteral("Chyba"), QStringLiteral("Error")),
+        showError(
             text(QStringLiteral("Tabulku %1 nelze otevřít: %2"), QStringLiteral("Cannot open table %1: %2"))
                 .arg(dir + fileName, table_.errorText()));
         return false;
     }
     const std::optional<QStringList> keys = indexFields(table_.file(), indexName);
+    SortedTableModel* model = table_.model();
     if (!keys) {
-        messages::error(text(QStringLiteral("Chyba"), QStringLiteral("Error")),
-                        text(QStringLiteral("Index %1 tabulky %2 neexistuje."),
-                             QStringLiteral("Index %1 does not exist in table %2."))
-                            .arg(indexName, dir + fileName));
+        showError(text(QStringLiteral("Index %1 tabulky %2 neexistuje."),
+                       QStringLiteral("Index %1 does not exist in table %2."))
+                      .arg(indexName, dir + fileName));
         table_.close();
         return false;
     }
-    SortedTableModel* model = table_.model();
     model->setOrder(*keys);
-    model->selectAll();
+    if (!model->selectAll()) {
+        showError(
+            text(QStringLiteral("Tabulku %1 nelze otevřít: %2"), QStringLiteral("Cannot open table %1: %2"))
+                .arg(dir + fileName, model->lastError().text()));
+        table_.close();
+        return false;
+    }
     DBGDB->setModel(model);
     connect(DBGDB->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFView::recordChanged);
     connect(model, &SortedTableModel::valueRefused, this, &TFView::refuseValue);
@@ -191,7 +199,7 @@ void TFView::deleteRecord(int row) {
     }
     model->revertAll();
     if (!model->removeRow(row)) {
-        messages::error(text(QStringLiteral("Chyba"), QStringLiteral("Error")), model->lastError().text());
+        showError(model->lastError().text());
         model->revertAll();
         return;
     }
@@ -218,20 +226,17 @@ void TFView::leaveRecord(int row) {
     }
     const QString problem = table_.store(row);
     if (!problem.isEmpty())
-        messages::error(
-            text(QStringLiteral("Chyba"), QStringLiteral("Error")),
-            text(QStringLiteral("Záznam nelze uložit: "), QStringLiteral("Cannot store the record: ")) +
-                problem);
+        showError(text(QStringLiteral("Záznam nelze uložit: "), QStringLiteral("Cannot store the record: ")) +
+                  problem);
 }
 
 void TFView::refuseValue(const QString& field, const QString& value, fieldvalue::Kind kind) {
     const bool whole = kind == fieldvalue::Kind::Integer;
-    messages::error(text(QStringLiteral("Chyba"), QStringLiteral("Error")),
-                    text(whole ? QStringLiteral("'%1' není platné celé číslo (pole %2) !")
-                               : QStringLiteral("'%1' není platné číslo (pole %2) !"),
-                         whole ? QStringLiteral("'%1' is not a valid integer value (field %2)!")
-                               : QStringLiteral("'%1' is not a valid number (field %2)!"))
-                        .arg(value, field));
+    showError(text(whole ? QStringLiteral("'%1' není platné celé číslo (pole %2) !")
+                         : QStringLiteral("'%1' není platné číslo (pole %2) !"),
+                   whole ? QStringLiteral("'%1' is not a valid integer value (field %2)!")
+                         : QStringLiteral("'%1' is not a valid number (field %2)!"))
+                  .arg(value, field));
 }
 
 void TFView::ZavritClick() {

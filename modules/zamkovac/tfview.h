@@ -39,6 +39,7 @@ protected:
 
 private:
     QString text(const QString& czech, const QString& english) const;
+    void showError(const QString& message) const;
     void recordChanged(const QModelIndex& current, const QModelIndex& previous);
     // Stores the pending change; an untouched new record is dropped instead.
     void leaveRecord(int row);
