@@ -171,6 +171,22 @@ private slots:
         QCOMPARE(f.messages.shown().first().kind, messages::Kind::Error);
     }
 
+    void anEmptyTableWritesTheHeadOnly() {
+        MasterFixture f;
+        QVERIFY(f.builder.clear(QStringLiteral("Vino.db")));
+        auto window = open(f);
+        QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("EKod")), QStringLiteral("RR"));
+        window->findChild<QComboBox*>(QStringLiteral("CBTyp"))->setEditText(QStringLiteral("Bílé"));
+        window->CBTypExit();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("BUprav")), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("BTisk")), Qt::LeftButton);
+        QCOMPARE(testfiles::read(f.textsDir + QStringLiteral("Vina.txt")),
+                 testfiles::cp1250Lines({programLine, QString(), QStringLiteral("\tSeznam zkratek vín :"),
+                                         QString(), QLatin1Char('\t') + QString(128, QLatin1Char('-')),
+                                         QString()}));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("DBLKod"))->text(), QString());
+    }
+
     void aMissingTableEndsTheProgram_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("caption");
