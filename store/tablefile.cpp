@@ -72,13 +72,18 @@ bool TableFile::open(const QString& dir, const QString& fileName) {
     const tabledefs::Table* def = tabledefs::find(fileName);
     name_ = def ? def->name : baseName(QFileInfo(path_).fileName());
     connection_ = newConnectionName(fileName);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(path_);
-    if (!db.open())
-        return fail(db.lastError().text());
-    if (!configure(db))
-        return fail(QStringLiteral("soubor %1 není tabulkou").arg(path_));
-    const QString problem = checkStructure(db, name_, def);
+    QString problem;
+    {
+        // The handle must be gone before a failed connection is removed.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+        db.setDatabaseName(path_);
+        if (!db.open())
+            problem = db.lastError().text();
+        else if (!configure(db))
+            problem = QStringLiteral("soubor %1 není tabulkou").arg(path_);
+        else
+            problem = checkStructure(db, name_, def);
+    }
     if (!problem.isEmpty())
         return fail(problem);
     return true;

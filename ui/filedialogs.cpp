@@ -24,7 +24,9 @@ QString openFile(QWidget* parent, const QString& caption, const QString& directo
 QString saveFile(QWidget* parent, const QString& caption, const QString& directory, const QString& filter) {
     if (handler())
         return handler()({Mode::Save, caption, directory, filter});
-    return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+    // The callers ask their own question before replacing a file.
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 } // namespace filedialogs
