@@ -31,6 +31,12 @@ TFOdrudar::TFOdrudar(QWidget* owner, const QString& exhibitionDir, const QString
     buildControls();
 }
 
+// The type box must not be applied while the window is taken apart.
+TFOdrudar::~TFOdrudar() {
+    CBTyp->removeEventFilter(this);
+    CBTyp->lineEdit()->removeEventFilter(this);
+}
+
 void TFOdrudar::buildControls() {
     using namespace masterwidgets;
     DBGVino = browseGrid(this, QStringLiteral("DBGVino"), QStringLiteral("Databáze odrůd vín"));

@@ -16,6 +16,7 @@ class TFOdrudar : public RecordEditorDialog {
 public:
     TFOdrudar(QWidget* owner, const QString& exhibitionDir, const QString& textsDir, const QString& title,
               const QString& maker);
+    ~TFOdrudar() override;
 
 public slots:
     void CBTypExit();
