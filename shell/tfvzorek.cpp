@@ -33,7 +33,9 @@ enum VarietyColumn { VarietyCode, VarietyName, Letter, Type, Abbreviation };
 
 } // namespace
 
-TFVzorek::TFVzorek(QWidget* parent) : QDialog(parent) {
+TFVzorek::TFVzorek(QWidget* parent)
+    : QDialog(parent), numbering_(samples_, suppliers_, appState().exhibition.firstSpecial,
+                                  appState().exhibition.bottlesPerCrate) {
     setObjectName(QStringLiteral("FVzorek"));
     setWindowTitle(QStringLiteral("Registrace vzorků"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -56,7 +58,7 @@ TFVzorek::TFVzorek(QWidget* parent) : QDialog(parent) {
     if (!openTables(0))
         return;
     opened_ = true;
-    state.lastSampleCode = SampleNumbering(samples_, suppliers_, 0, 0).lastSampleCode();
+    state.lastSampleCode = numbering_.lastSampleCode();
     CBNatural->setVisible(state.exhibition.specialsApart);
     GBNatural->setVisible(state.exhibition.specialsApart);
     fillNotes();
@@ -114,7 +116,7 @@ void TFVzorek::fillNotes() {
 
 void TFVzorek::greet() {
     const AppState& state = appState();
-    const int scored = SampleNumbering(samples_, suppliers_, 0, 0).scoredCount();
+    const int scored = numbering_.scoredCount();
     if (scored > 0)
         messages::error(QStringLiteral("Upozornění"),
                         QStringLiteral("Pozor! %1 vzorků je již obodováno!").arg(scored));
@@ -151,8 +153,7 @@ void TFVzorek::clearForm() {
 
 void TFVzorek::validateForm() {
     const SupplierEntry supplier{EPrijmeni->text(), EJmeno->text(), EAdresa->text(), EObec->text()};
-    const std::optional<int> known =
-        SampleNumbering(samples_, suppliers_, 0, 0).findSupplier(supplier, CBAktivni->isChecked());
+    const std::optional<int> known = numbering_.findSupplier(supplier, CBAktivni->isChecked());
     LOsoba->setText(known ? QString::number(*known) : QStringLiteral("Nový"));
 
     if (EOdruda->text().isEmpty()) {
@@ -440,10 +441,8 @@ std::optional<SampleEntry> TFVzorek::saveSample() {
     if (!BVloz->isEnabled())
         return std::nullopt;
     AppState& state = appState();
-    SampleNumbering numbering(samples_, suppliers_, state.exhibition.firstSpecial,
-                              state.exhibition.bottlesPerCrate);
     const SampleEntry sample = entry();
-    const SampleNumbering::Outcome outcome = numbering.registerSample(sample, state.lastSampleCode + 1);
+    const SampleNumbering::Outcome outcome = numbering_.registerSample(sample, state.lastSampleCode + 1);
     if (!outcome.sample) {
         messages::error(QStringLiteral("Chyba"), outcome.error);
         return std::nullopt;

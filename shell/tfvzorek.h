@@ -84,6 +84,7 @@ private:
     TableFile notes_;
     TableFile suppliers_;
     TableFile varieties_;
+    SampleNumbering numbering_;
     bool opened_ = false;
     bool varietiesByName_ = false;
 
