@@ -14,8 +14,12 @@ void PieGauge::setMaximum(int maximum) {
 }
 
 void PieGauge::setValue(int value) {
+    // Repainting costs milliseconds; a long loop advances far more often than
+    // the shown percentage changes.
+    const int before = percent();
     value_ = qBound(0, value, maximum_);
-    update();
+    if (percent() != before)
+        update();
 }
 
 int PieGauge::percent() const {

@@ -70,8 +70,10 @@ void TFStav::setMaximum(int maximum) {
 }
 
 void TFStav::setPosition(int position) {
+    const int before = gauge_->percent();
     gauge_->setValue(position);
-    widgets::pumpEvents();
+    if (gauge_->percent() != before || position == 0)
+        widgets::pumpEvents();
 }
 
 void TFStav::step() {

@@ -4,8 +4,8 @@
 #include "fatal.h"
 #include "hints.h"
 #include "messages.h"
-#include "orderedtablemodel.h"
 #include "shellwidgets.h"
+#include "sortedtablemodel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,8 +28,9 @@ TFMazVzorek::TFMazVzorek(QWidget* parent) : QDialog(parent) {
                           QStringLiteral("MAZ_VZ"), 1))
         return;
     appState().lastSampleCode = samples_.scalar(QStringLiteral("SELECT MAX(Kod) FROM Vzorek"), {}, 0).toInt();
-    model_ = new OrderedTableModel(this, samples_.database(), samples_.name(), QStringLiteral("Kod"));
-    model_->select();
+    model_ = new SortedTableModel(samples_.database(), samples_.name(), this);
+    model_->setOrder({QStringLiteral("Kod")});
+    model_->selectAll();
     buildControls();
     ready_ = true;
 }
@@ -105,7 +106,7 @@ void TFMazVzorek::BSmazClick() {
                         QStringLiteral("Vzorek nebyl smazán: ") + samples_.errorText());
         return;
     }
-    model_->select();
+    model_->selectAll();
     DBGVzorek->selectRow(0);
     // The next registration offers the freed code again.
     appState().lastSampleCode = last.toInt() - 1;

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class OrderedTableModel;
+class SortedTableModel;
 class QLineEdit;
 class QTableView;
 
@@ -25,7 +25,7 @@ private:
     void buildControls();
 
     TableFile samples_;
-    OrderedTableModel* model_ = nullptr;
+    SortedTableModel* model_ = nullptr;
     QTableView* DBGVzorek = nullptr;
     QLineEdit* ECislo = nullptr;
     bool ready_ = false;

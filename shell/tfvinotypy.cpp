@@ -4,8 +4,8 @@
 #include "fatal.h"
 #include "hints.h"
 #include "messages.h"
-#include "orderedtablemodel.h"
 #include "shellwidgets.h"
+#include "sortedtablemodel.h"
 
 #include <QDataWidgetMapper>
 #include <QGridLayout>
@@ -29,12 +29,12 @@ TFVinoTypy::TFVinoTypy(QWidget* parent) : QDialog(parent) {
     if (!fatal::openTable(types_, dir, QStringLiteral("typy.db"), QStringLiteral("ETYPY"), 2) ||
         !fatal::openTable(notes_, dir, QStringLiteral("poznamka.db"), QStringLiteral("ETYPY"), 1))
         return;
-    typesModel_ = new OrderedTableModel(this, types_.database(), types_.name(),
-                                        QStringLiteral("Cely_Nazev COLLATE CZECH, Typ_Vina"));
-    notesModel_ = new OrderedTableModel(this, notes_.database(), notes_.name(),
-                                        QStringLiteral("Poznamka COLLATE CZECH"));
-    typesModel_->select();
-    notesModel_->select();
+    typesModel_ = new SortedTableModel(types_.database(), types_.name(), this);
+    typesModel_->setOrder({QStringLiteral("Cely_Nazev")});
+    notesModel_ = new SortedTableModel(notes_.database(), notes_.name(), this);
+    notesModel_->setOrder({QStringLiteral("Poznamka")});
+    typesModel_->selectAll();
+    notesModel_->selectAll();
     buildControls();
     ready_ = true;
 }
@@ -126,7 +126,7 @@ void TFVinoTypy::BAktualizujClick() {
         messages::error(QStringLiteral("Chyba"),
                         QStringLiteral("Typ vína nebyl uložen: ") + typesModel_->lastError().text());
     }
-    typesModel_->select();
+    typesModel_->selectAll();
     const int moved = typesModel_->findRow(QStringLiteral("Typ_Vina"), DBETyp->text());
     DBGTypy->selectRow(moved < 0 ? 0 : moved);
     mapper_->setCurrentIndex(moved < 0 ? 0 : moved);
@@ -158,7 +158,7 @@ void TFVinoTypy::BNovyClick() {
                      {ETyp->text(), ENazev->text()}))
         messages::error(QStringLiteral("Chyba"),
                         QStringLiteral("Typ vína nebyl uložen: ") + types_.errorText());
-    typesModel_->select();
+    typesModel_->selectAll();
     ETyp->clear();
     ENazev->clear();
     BNovy->setEnabled(false);
@@ -170,7 +170,7 @@ void TFVinoTypy::DBGTypyDblClick() {
         return;
     typesModel_->removeRow(row);
     typesModel_->submitAll();
-    typesModel_->select();
+    typesModel_->selectAll();
     DBGTypy->selectRow(0);
 }
 
@@ -185,7 +185,7 @@ void TFVinoTypy::BPridejClick() {
         if (!notes_.exec(QStringLiteral("INSERT INTO Poznamka (Poznamka) VALUES (?)"), {text}))
             messages::error(QStringLiteral("Chyba"),
                             QStringLiteral("Poznámka nebyla uložena: ") + notes_.errorText());
-        notesModel_->select();
+        notesModel_->selectAll();
     }
     BPridej->setEnabled(false);
     EPozn->clear();
@@ -200,7 +200,7 @@ void TFVinoTypy::DBGPoznDblClick() {
         return;
     notesModel_->removeRow(row);
     notesModel_->submitAll();
-    notesModel_->select();
+    notesModel_->selectAll();
     DBGPozn->selectRow(0);
 }
 

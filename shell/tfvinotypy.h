@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class OrderedTableModel;
+class SortedTableModel;
 class QDataWidgetMapper;
 class QLineEdit;
 class QPushButton;
@@ -36,8 +36,8 @@ private:
 
     TableFile types_;
     TableFile notes_;
-    OrderedTableModel* typesModel_ = nullptr;
-    OrderedTableModel* notesModel_ = nullptr;
+    SortedTableModel* typesModel_ = nullptr;
+    SortedTableModel* notesModel_ = nullptr;
     QDataWidgetMapper* mapper_ = nullptr;
     QTableView* DBGTypy = nullptr;
     QTableView* DBGPozn = nullptr;

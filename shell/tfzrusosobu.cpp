@@ -2,8 +2,8 @@
 
 #include "appstate.h"
 #include "fatal.h"
-#include "orderedtablemodel.h"
 #include "shellwidgets.h"
+#include "sortedtablemodel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,9 +26,9 @@ TFZrusOsobu::TFZrusOsobu(QWidget* parent) : QDialog(parent) {
     if (!fatal::openTable(suppliers_, appState().exhibitionDir, QStringLiteral("osoba.db"),
                           QStringLiteral("ZRUSOSOBU"), 1))
         return;
-    model_ = new OrderedTableModel(this, suppliers_.database(), suppliers_.name(),
-                                   QStringLiteral("Prijmeni COLLATE CZECH, Jmeno COLLATE CZECH, Kod"));
-    model_->select();
+    model_ = new SortedTableModel(suppliers_.database(), suppliers_.name(), this);
+    model_->setOrder({QStringLiteral("Prijmeni"), QStringLiteral("Jmeno")});
+    model_->selectAll();
     buildControls();
     DBGOsoba->selectRow(0);
     showState();
@@ -112,7 +112,7 @@ void TFZrusOsobu::BNastavClick() {
     const int kod = model_->data(model_->index(row, model_->record().indexOf(QStringLiteral("Kod")))).toInt();
     suppliers_.exec(QStringLiteral("UPDATE Osoba SET Aktivni = ? WHERE Kod = ?"),
                     {RBAktivni->isChecked() ? 1 : 0, kod});
-    model_->select();
+    model_->selectAll();
     DBGOsoba->selectRow(row);
 }
 

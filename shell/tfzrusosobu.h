@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class OrderedTableModel;
+class SortedTableModel;
 class QLineEdit;
 class QRadioButton;
 class QTableView;
@@ -30,7 +30,7 @@ private:
     void showState();
 
     TableFile suppliers_;
-    OrderedTableModel* model_ = nullptr;
+    SortedTableModel* model_ = nullptr;
     QTableView* DBGOsoba = nullptr;
     QLineEdit* ENajdi = nullptr;
     QRadioButton* RBAktivni = nullptr;

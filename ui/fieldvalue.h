@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvui_export.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -13,9 +15,9 @@ namespace fieldvalue {
 
 enum class Kind { Integer, Real, Text };
 
-Kind kindOf(QMetaType type);
+KVUI_EXPORT Kind kindOf(QMetaType type);
 
 // The value to store, or nothing when the text is not a value of that kind.
-std::optional<QVariant> parse(const QString& text, Kind kind);
+KVUI_EXPORT std::optional<QVariant> parse(const QString& text, Kind kind);
 
 } // namespace fieldvalue

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fieldvalue.h"
+#include "kvui_export.h"
 
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -10,7 +11,7 @@
 // Czech order), with every row fetched so that a row can be looked up by
 // value. A value typed for a number field must be a number; anything else is
 // refused and reported through valueRefused, and nothing is stored.
-class SortedTableModel : public QSqlTableModel {
+class KVUI_EXPORT SortedTableModel : public QSqlTableModel {
     Q_OBJECT
 public:
     SortedTableModel(const QSqlDatabase& db, const QString& table, QObject* parent = nullptr);
