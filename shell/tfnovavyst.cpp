@@ -58,7 +58,7 @@ TFNovaVyst::TFNovaVyst(QWidget* parent) : QDialog(parent) {
 void TFNovaVyst::EditChange() {
     BVytvor->setEnabled(!EObec->text().isEmpty() && !EVystava->text().isEmpty() &&
                         !EPoradatel->text().isEmpty() && !EDir->text().isEmpty() &&
-                        EObec->text() != QLatin1String("neznámá"));
+                        EObec->text() != QStringLiteral("neznámá"));
 }
 
 void TFNovaVyst::BVytvorClick() {

@@ -105,10 +105,10 @@ TFNovyRok::TFNovyRok(QWidget* parent)
     LDataDir->setText(state.dataRoot);
 
     if (QFileInfo::exists(paths::dataInfoFile(state.dataRoot))) {
-        PCSlozky->setTabEnabled(functionsPage, true);
+        enableFunctions(true);
         readDescription();
     } else {
-        PCSlozky->setTabEnabled(functionsPage, false);
+        enableFunctions(false);
         if (!state.administrator) {
             messages::notice(QStringLiteral("Informace"),
                              QStringLiteral("Datové soubory nebyly nalezeny. Program "
@@ -227,6 +227,15 @@ void TFNovyRok::showPage(int index) {
     showStatus(currentPage_ == listPage ? listStatus : yearStatus);
 }
 
+// Disabling the current page moves to the other one; that is no page change
+// of the user's.
+void TFNovyRok::enableFunctions(bool enabled) {
+    changingPage_ = true;
+    PCSlozky->setTabEnabled(functionsPage, enabled);
+    changingPage_ = false;
+    currentPage_ = PCSlozky->currentIndex();
+}
+
 void TFNovyRok::showStatus(const QString& text) {
     PanelText->setText(text);
     PanelText->repaint();
@@ -325,7 +334,7 @@ void TFNovyRok::readDescription() {
 void TFNovyRok::showDataRoot() {
     LDataDir->setText(appState().dataRoot);
     const bool described = QFileInfo::exists(paths::dataInfoFile(appState().dataRoot));
-    PCSlozky->setTabEnabled(functionsPage, described);
+    enableFunctions(described);
     if (described)
         readDescription();
 }

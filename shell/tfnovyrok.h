@@ -42,6 +42,7 @@ private:
     // Reads the list description when the data root has a Data.info and
     // enables the page "Funkce" accordingly.
     void showDataRoot();
+    void enableFunctions(bool enabled);
     void scanYears();
     void showStatus(const QString& text);
     void showPage(int index);
