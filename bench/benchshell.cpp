@@ -1,0 +1,216 @@
+#include "backupfiles.h"
+#include "benchoperations.h"
+#include "cratetable.h"
+#include "exhibitionsettings.h"
+#include "paths.h"
+#include "programprogress.h"
+#include "samplenumbering.h"
+#include "tablefile.h"
+#include "tfopravka.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSqlRecord>
+
+#include <memory>
+
+namespace benchoperations {
+
+void bareRead(const TableFile& table, const QString& sql, const QVariantList& values) {
+    QSqlQuery query = table.prepare(sql);
+    query.setForwardOnly(true);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return;
+    const int columns = query.record().count();
+    while (query.next()) {
+        for (int column = 0; column < columns; ++column)
+            query.value(column);
+    }
+}
+
+namespace {
+
+const QString sampleInsert = QStringLiteral(
+    "INSERT INTO Vzorek (Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, Typ_Vina, Cislo, "
+    "Body, Bedna, Stul, Prirodni) VALUES (?, 1, 'MT', ?, '', 'A', 'B', ?, 0, 1, 0, 1)");
+
+// The registration window keeps its tables open and the last sample code in
+// the global state; every timed save registers one more sample.
+struct Registration {
+    explicit Registration(const Exhibition& exhibition)
+        : settings(ExhibitionSettings::read(paths::settingsFile(exhibition.exhibitionDir))),
+          samples(exhibition.exhibitionDir, QStringLiteral("Vzorek.db")),
+          suppliers(exhibition.exhibitionDir, QStringLiteral("Osoba.db")),
+          numbering(samples, suppliers, settings.firstSpecial, settings.bottlesPerCrate),
+          generatedSamples(numbering.lastSampleCode()),
+          generatedSuppliers(suppliers.scalar(QStringLiteral("SELECT MAX(Kod) FROM Osoba"), {}, 0).toInt()),
+          lastCode(generatedSamples), wineYear(exhibition.wineYear) {
+        QSqlQuery known = suppliers.prepare(
+            QStringLiteral("SELECT Prijmeni, Jmeno, Adresa, Obec FROM Osoba WHERE Kod = ?"));
+        known.addBindValue(generatedSuppliers / 2);
+        if (known.exec() && known.next())
+            knownSupplier = {known.value(0).toString(), known.value(1).toString(), known.value(2).toString(),
+                             known.value(3).toString()};
+    }
+
+    bool save(const SupplierEntry& supplier) {
+        SampleEntry entry;
+        entry.supplier = supplier;
+        entry.varietyCode = QStringLiteral("RR");
+        entry.letter = QStringLiteral("C");
+        entry.wineType = QStringLiteral("B");
+        entry.vintage = wineYear;
+        entry.note = QStringLiteral("pozdní sběr");
+        return numbering.registerSample(entry, ++lastCode).sample.has_value();
+    }
+
+    // The floor: one bare row appended and committed, far above the codes in use.
+    void bareInsert() {
+        ++floorRows;
+        samples.exec(sampleInsert, {1000000 + floorRows, wineYear, 1000000 + floorRows});
+    }
+    void bareSupplierInsert() {
+        suppliers.exec(QStringLiteral("INSERT INTO Osoba (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
+                                      "VALUES (?, 'Mráz', 'Jan', 'Polní 1', 'Perná', 1)"),
+                       {1000000 + floorRows + 1});
+        bareInsert();
+    }
+
+    // Leaves the exhibition as it was generated.
+    void restore() {
+        samples.exec(QStringLiteral("DELETE FROM Vzorek WHERE Kod > ?"), {generatedSamples});
+        suppliers.exec(QStringLiteral("DELETE FROM Osoba WHERE Kod > ?"), {generatedSuppliers});
+        lastCode = generatedSamples;
+    }
+
+    ExhibitionSettings settings;
+    TableFile samples;
+    TableFile suppliers;
+    SampleNumbering numbering;
+    int generatedSamples;
+    int generatedSuppliers;
+    int lastCode;
+    int wineYear;
+    int floorRows = 0;
+    int newSuppliers = 0;
+    SupplierEntry knownSupplier;
+};
+
+QList<harness::Operation> registration(const Exhibition& exhibition) {
+    auto state = std::make_shared<Registration>(exhibition);
+    harness::Operation known{QStringLiteral("registration, known supplier"),
+                             [state] { return state->save(state->knownSupplier); },
+                             [state] { state->bareInsert(); }, 15};
+    harness::Operation fresh{QStringLiteral("registration, new supplier"),
+                             [state] {
+                                 const QString name = QStringLiteral("Nový %1").arg(++state->newSuppliers);
+                                 return state->save({name, QStringLiteral("Jan"), QStringLiteral("Polní 1"),
+                                                     QStringLiteral("Perná")});
+                             },
+                             [state] { state->bareSupplierInsert(); }, 15};
+    fresh.cleanup = [state] { state->restore(); };
+    return {known, fresh};
+}
+
+// The distribution window's tables and the crates as the generator placed them.
+struct Distribution {
+    explicit Distribution(const Exhibition& exhibition)
+        : samples(exhibition.exhibitionDir, QStringLiteral("Vzorek.db")),
+          crateTable(exhibition.exhibitionDir, QStringLiteral("Bodovani.db")),
+          varieties(exhibition.exhibitionDir, QStringLiteral("Vino.db")),
+          settings(ExhibitionSettings::read(paths::settingsFile(exhibition.exhibitionDir))) {
+        QSqlQuery placed = crateTable.prepare(
+            QStringLiteral("SELECT Stul, Bedna FROM Bodovani WHERE Stul <> 0 ORDER BY Stul, Bedna"));
+        if (placed.exec()) {
+            while (placed.next())
+                placements.append({placed.value(0).toInt(), placed.value(1).toInt()});
+        }
+    }
+
+    TableFile samples;
+    TableFile crateTable;
+    TableFile varieties;
+    ExhibitionSettings settings;
+    QList<Placement> placements;
+};
+
+const QString crateFloor =
+    QStringLiteral("SELECT Kod, Bedna, Stul, Kod_Vina, Pismeno, Typ_Vina, Prirodni FROM Vzorek ORDER BY Kod");
+
+QList<harness::Operation> distribution(const Exhibition& exhibition) {
+    auto state = std::make_shared<Distribution>(exhibition);
+    const auto floor = [state] { bareRead(state->samples, crateFloor); };
+    harness::Operation rebuild{
+        QStringLiteral("crate table rebuild"),
+        [state] {
+            ProgramProgress progress(QStringLiteral("Plnění databáze ..."));
+            const QList<Crate> crates = cratetable::collect(
+                state->samples, true, QString(state->settings.specialMark), progress.callback());
+            return !crates.isEmpty() && cratetable::store(state->crateTable, crates) &&
+                   !cratetable::varietyCounts(state->varieties, state->samples, progress.callback())
+                        .isEmpty();
+        },
+        floor};
+    harness::Operation confirm{
+        QStringLiteral("distribution confirmed"),
+        [state] {
+            ProgramProgress progress(QStringLiteral("Rozmístění přepravek ke stolům ..."));
+            return cratetable::assign(state->crateTable, state->placements, progress.callback()) &&
+                   cratetable::applyToSamples(state->crateTable, state->samples, progress.callback());
+        },
+        floor};
+    harness::Operation window{QStringLiteral("distribution window opening (adjustment)"),
+                              [state] {
+                                  TFOpravka opravka(true, state->settings.tastingTables);
+                                  return opravka.isReady();
+                              },
+                              floor};
+    return {rebuild, confirm, window};
+}
+
+// The full backup into one directory, as the backup window copies it.
+harness::Operation backup(const Exhibition& exhibition) {
+    auto install = std::make_shared<TableFile>(paths::installDataDir(exhibition.programDir),
+                                               QStringLiteral("Install.db"));
+    const QList<backupfiles::InstallEntry> entries =
+        backupfiles::ofKind(backupfiles::installEntries(*install), true);
+    const QString target = paths::withSeparator(exhibition.workDir + QStringLiteral("Zaloha"));
+    const QString bare = paths::withSeparator(exhibition.workDir + QStringLiteral("Kopie"));
+    QDir().mkpath(target);
+    QDir().mkpath(bare);
+    const QString dir = exhibition.exhibitionDir;
+    return {QStringLiteral("backup, full"),
+            [entries, target, dir] {
+                if (!backupfiles::writeDescription(target, true, QDateTime::currentDateTime()))
+                    return false;
+                const backupfiles::Plan plan = backupfiles::plan(entries, dir);
+                bool copied = plan.missing.isEmpty();
+                for (const backupfiles::FoundFile& file : plan.listed)
+                    copied = copied && backupfiles::copySafely(dir + file.name, target + file.name).isEmpty();
+                if (plan.settings)
+                    copied = copied &&
+                             backupfiles::copySafely(dir + plan.settings->name, target + plan.settings->name)
+                                 .isEmpty();
+                return copied;
+            },
+            [entries, bare, dir] {
+                for (const backupfiles::InstallEntry& entry : entries) {
+                    QFile::remove(bare + entry.file);
+                    QFile::copy(paths::resolve(dir, entry.file), bare + entry.file);
+                }
+            }};
+}
+
+} // namespace
+
+QList<harness::Operation> shellOperations(const Exhibition& exhibition) {
+    QList<harness::Operation> operations = distribution(exhibition);
+    operations.append(backup(exhibition));
+    operations.append(registration(exhibition));
+    return operations;
+}
+
+} // namespace benchoperations

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// A plain benchmark harness: each operation is run a few times and its median
+// wall time kept beside the median of its floor.
+namespace harness {
+
+struct Operation {
+    QString name;
+    // One timed run; false when the operation failed.
+    std::function<bool()> run;
+    // The floor: the bare SQLite work on the same rows.
+    std::function<void()> floor;
+    int repeats = 5;
+    // Run once after the measurement, to leave the exhibition as it was.
+    std::function<void()> cleanup = {};
+};
+
+struct Result {
+    QString name;
+    int samples = 0;
+    double median = 0; // milliseconds
+    double floor = 0;  // milliseconds
+    bool failed = false;
+};
+
+// Runs the floor and the operation `repeats` times each, alternately.
+Result measure(const Operation& operation, int samples);
+
+// One table: operation, N, median, time / floor, and the growth of each
+// operation from its smallest N to its largest on the row of the largest.
+QString table(const QList<Result>& results);
+
+// The goals of the largest N that a result misses, one line each.
+QStringList misses(const QList<Result>& results);
+
+} // namespace harness
