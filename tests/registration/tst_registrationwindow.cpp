@@ -326,6 +326,21 @@ private slots:
         QCOMPARE(appState().lastSampleCode, 1);
     }
 
+    void sampleIsCommittedBeforeItsNotice() {
+        MessageRecorder recorder;
+        auto window = openWindow();
+        enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
+        keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
+        int onDiskAtNotice = -1;
+        messages::setHandler([this, &onDiskAtNotice](const messages::Message& message) {
+            if (message.caption == "Informace")
+                onDiskAtNotice = fixture_.count("Vzorek.db"); // read through a connection of its own
+            return messages::Answer::Ok;
+        });
+        QTest::mouseClick(control<QPushButton>(window.get(), "BVloz"), Qt::LeftButton);
+        QCOMPARE(onDiskAtNotice, 1);
+    }
+
     void sameSupplierKeepsTheSupplierFields() {
         MessageRecorder recorder;
         auto window = openWindow();
