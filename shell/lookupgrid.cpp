@@ -1,13 +1,12 @@
 #include "lookupgrid.h"
 
+#include "sortedtablemodel.h"
+
 #include <QHeaderView>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 
 LookupGrid::LookupGrid(const QString& objectName, QList<Column> columns, QWidget* parent)
-    : QTableView(parent), model_(new QSqlQueryModel(this)), columns_(std::move(columns)) {
+    : QTableView(parent), columns_(std::move(columns)) {
     setObjectName(objectName);
-    setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -15,39 +14,47 @@ LookupGrid::LookupGrid(const QString& objectName, QList<Column> columns, QWidget
     verticalHeader()->hide();
 }
 
-void LookupGrid::load(const QSqlDatabase& db, const QString& sql) {
-    model_->setQuery(sql, db);
-    // Every row at hand, so that a search while typing needs no further reads.
-    while (model_->canFetchMore())
-        model_->fetchMore();
-    for (int column = 0; column < columns_.size(); ++column) {
-        model_->setHeaderData(column, Qt::Horizontal, columns_.at(column).title);
-        setColumnWidth(column, columns_.at(column).width);
-        setColumnHidden(column, columns_.at(column).hidden);
+void LookupGrid::load(const QSqlDatabase& db, const QString& table, const QStringList& order,
+                      const QString& filter) {
+    release();
+    model_ = new SortedTableModel(db, table, this);
+    model_->setOrder(order);
+    model_->setFilter(filter);
+    setModel(model_);
+    model_->selectAll();
+    for (int column = 0; column < model_->columnCount(); ++column)
+        setColumnHidden(column, true);
+    for (const Column& shown : columns_) {
+        const int column = model_->fieldIndex(shown.field);
+        model_->setHeaderData(column, Qt::Horizontal, shown.title);
+        setColumnHidden(column, shown.hidden);
+        setColumnWidth(column, shown.width);
     }
-    if (model_->rowCount() > 0)
-        setCurrentIndex(model_->index(0, 1));
+    for (const Column& shown : columns_) {
+        if (!shown.hidden && model_->rowCount() > 0) {
+            setCurrentIndex(model_->index(0, model_->fieldIndex(shown.field)));
+            break;
+        }
+    }
 }
 
 void LookupGrid::release() {
-    model_->clear();
+    setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
 }
 
-bool LookupGrid::moveTo(int column, const QString& text) {
-    for (int row = 0; row < model_->rowCount(); ++row) {
-        if (model_->data(model_->index(row, column)).toString() == text) {
-            setCurrentIndex(model_->index(row, currentIndex().isValid() ? currentIndex().column() : 1));
-            scrollTo(currentIndex());
-            return true;
-        }
-    }
-    return false;
+bool LookupGrid::moveTo(const QString& field, const QString& text) {
+    const int row = model_ ? model_->findRow(field, text) : -1;
+    if (row < 0)
+        return false;
+    const int column = currentIndex().isValid() ? currentIndex().column() : model_->fieldIndex(field);
+    setCurrentIndex(model_->index(row, column));
+    scrollTo(currentIndex());
+    return true;
 }
 
-QString LookupGrid::field(int column) const {
-    return currentIndex().isValid() ? field(currentIndex().row(), column) : QString();
-}
-
-QString LookupGrid::field(int row, int column) const {
-    return model_->data(model_->index(row, column)).toString();
+QString LookupGrid::field(const QString& name) const {
+    return model_ && currentIndex().isValid() ? model_->value(currentIndex().row(), name).toString()
+                                              : QString();
 }

@@ -4,34 +4,37 @@
 #include <QTableView>
 
 class QSqlDatabase;
-class QSqlQueryModel;
+class SortedTableModel;
 
-// A read-only grid over the rows of one query, used to look up and pick a
-// record while typing.
+// A read-only grid over one table in the order of one of its indexes, used to
+// look up and pick a record while typing.
 class LookupGrid : public QTableView {
     Q_OBJECT
 public:
     struct Column {
+        QString field;
         QString title;
         int width;
         bool hidden = false;
     };
 
+    // Fields of the table that are not among the columns are not shown.
     LookupGrid(const QString& objectName, QList<Column> columns, QWidget* parent = nullptr);
 
-    // Shows the rows of the query, at its first row.
-    void load(const QSqlDatabase& db, const QString& sql);
-    // Lets go of the query before its connection is closed.
+    // Shows the rows of the table (those the filter lets through) in the order
+    // of the key fields, at its first row.
+    void load(const QSqlDatabase& db, const QString& table, const QStringList& order,
+              const QString& filter = {});
+    // Lets go of the table before its connection is closed.
     void release();
 
-    // Makes the first row whose column equals the text exactly the current one;
+    // Makes the first row whose field equals the text exactly the current one;
     // the grid stays where it is when none does.
-    bool moveTo(int column, const QString& text);
-    // The field of the current row; empty without one.
-    QString field(int column) const;
-    QString field(int row, int column) const;
+    bool moveTo(const QString& field, const QString& text);
+    // A field of the current row; empty without one.
+    QString field(const QString& name) const;
 
 private:
-    QSqlQueryModel* model_;
+    SortedTableModel* model_ = nullptr;
     QList<Column> columns_;
 };

@@ -27,10 +27,6 @@ namespace {
 const QString unit = QStringLiteral("INVZOREK");
 const QString notSet = QStringLiteral("?");
 
-// Columns of the grids' queries.
-enum SupplierColumn { SupplierCode, Surname, FirstName, Address, Municipality };
-enum VarietyColumn { VarietyCode, VarietyName, Letter, Type, Abbreviation };
-
 } // namespace
 
 TFVzorek::TFVzorek(QWidget* parent)
@@ -91,18 +87,14 @@ bool TFVzorek::openTables(int failureNumber) {
 }
 
 void TFVzorek::loadSuppliers() {
-    QString sql = QStringLiteral("SELECT Kod, Prijmeni, Jmeno, Adresa, Obec FROM Osoba");
-    if (CBAktivni->isChecked())
-        sql += QStringLiteral(" WHERE Aktivni = 1");
-    DBGOsoba->load(suppliers_.database(),
-                   sql + QStringLiteral(" ORDER BY Prijmeni COLLATE CZECH, Jmeno COLLATE CZECH, Kod"));
+    DBGOsoba->load(suppliers_.database(), suppliers_.name(),
+                   {QStringLiteral("Prijmeni"), QStringLiteral("Jmeno")},
+                   CBAktivni->isChecked() ? QStringLiteral("Aktivni = 1") : QString());
 }
 
 void TFVzorek::loadVarieties() {
-    DBGVino->load(
-        varieties_.database(),
-        QStringLiteral("SELECT Kod, Odruda, Pismeno, Typ, Zkratka FROM Vino ORDER BY %1 COLLATE CZECH")
-            .arg(varietiesByName_ ? QStringLiteral("Odruda") : QStringLiteral("Kod")));
+    DBGVino->load(varieties_.database(), varieties_.name(),
+                  {varietiesByName_ ? QStringLiteral("Odruda") : QStringLiteral("Kod")});
 }
 
 void TFVzorek::fillNotes() {
@@ -172,8 +164,8 @@ void TFVzorek::validateForm() {
 }
 
 void TFVzorek::searchGrids() {
-    DBGVino->moveTo(VarietyName, EOdruda->text());
-    DBGOsoba->moveTo(Surname, EPrijmeni->text());
+    DBGVino->moveTo(QStringLiteral("Odruda"), EOdruda->text());
+    DBGOsoba->moveTo(QStringLiteral("Prijmeni"), EPrijmeni->text());
 }
 
 void TFVzorek::setDefaultButton(QPushButton* button) {
@@ -230,7 +222,7 @@ void TFVzorek::supplierFieldLeft(QLineEdit* field) {
     if (field == EAdresa && !field->text().isEmpty())
         EObec->setText(entrytext::municipalityOf(field->text()));
     validateForm();
-    DBGOsoba->moveTo(Surname, EPrijmeni->text());
+    DBGOsoba->moveTo(QStringLiteral("Prijmeni"), EPrijmeni->text());
 }
 
 void TFVzorek::varietyLeft(QWidget* next) {
@@ -323,7 +315,7 @@ void TFVzorek::leaveFocusedField() {
 // ---- typing and picking -------------------------------------------------------
 
 void TFVzorek::EPrijmeniChange() {
-    DBGOsoba->moveTo(Surname, EPrijmeni->text());
+    DBGOsoba->moveTo(QStringLiteral("Prijmeni"), EPrijmeni->text());
 }
 
 void TFVzorek::EOdrudaChange() {
@@ -331,7 +323,7 @@ void TFVzorek::EOdrudaChange() {
         varietiesByName_ = true;
         loadVarieties();
     }
-    DBGVino->moveTo(VarietyName, EOdruda->text());
+    DBGVino->moveTo(QStringLiteral("Odruda"), EOdruda->text());
 }
 
 void TFVzorek::SBRokChange(int year) {
@@ -345,11 +337,11 @@ void TFVzorek::CBAktivniClick() {
 void TFVzorek::DBGOsobaDblClick() {
     if (!DBGOsoba->currentIndex().isValid())
         return;
-    EPrijmeni->setText(DBGOsoba->field(Surname));
-    EJmeno->setText(DBGOsoba->field(FirstName));
-    EAdresa->setText(DBGOsoba->field(Address));
-    EObec->setText(DBGOsoba->field(Municipality));
-    LOsoba->setText(DBGOsoba->field(SupplierCode));
+    EPrijmeni->setText(DBGOsoba->field(QStringLiteral("Prijmeni")));
+    EJmeno->setText(DBGOsoba->field(QStringLiteral("Jmeno")));
+    EAdresa->setText(DBGOsoba->field(QStringLiteral("Adresa")));
+    EObec->setText(DBGOsoba->field(QStringLiteral("Obec")));
+    LOsoba->setText(DBGOsoba->field(QStringLiteral("Kod")));
     validateForm();
     setDefaultButton(BVloz);
 }
@@ -357,8 +349,9 @@ void TFVzorek::DBGOsobaDblClick() {
 void TFVzorek::DBGVinoDblClick() {
     if (!DBGVino->currentIndex().isValid())
         return;
-    EOdruda->setText(DBGVino->field(VarietyName));
-    chooseVariety(DBGVino->field(VarietyCode), DBGVino->field(Letter), DBGVino->field(Type));
+    EOdruda->setText(DBGVino->field(QStringLiteral("Odruda")));
+    chooseVariety(DBGVino->field(QStringLiteral("Kod")), DBGVino->field(QStringLiteral("Pismeno")),
+                  DBGVino->field(QStringLiteral("Typ")));
     validateForm();
     LPismeno->setText(LPismVino->text());
     LCislo->setText(notSet);

@@ -115,16 +115,18 @@ void TFVzorek::buildLookup() {
     CBAktivni = new QCheckBox(QStringLiteral("Pouze aktivní"));
     CBAktivni->setObjectName(QStringLiteral("CBAktivni"));
     CBAktivni->setChecked(true);
-    DBGOsoba = new LookupGrid(QStringLiteral("DBGOsoba"), {{QStringLiteral("Kód"), 50, true},
-                                                           {QStringLiteral("Příjmení/Název"), 120},
-                                                           {QStringLiteral("Jméno"), 120},
-                                                           {QStringLiteral("Ulice"), 120},
-                                                           {QStringLiteral("Obec"), 100}});
-    DBGVino = new LookupGrid(QStringLiteral("DBGVino"), {{QStringLiteral("Kód"), 50, true},
-                                                         {QStringLiteral("Odrůda"), 250},
-                                                         {QStringLiteral("Písm."), 40},
-                                                         {QStringLiteral("Typ"), 40},
-                                                         {QStringLiteral("Zkratka"), 100, true}});
+    DBGOsoba = new LookupGrid(QStringLiteral("DBGOsoba"),
+                              {{QStringLiteral("Kod"), QStringLiteral("Kód"), 50, true},
+                               {QStringLiteral("Prijmeni"), QStringLiteral("Příjmení/Název"), 120},
+                               {QStringLiteral("Jmeno"), QStringLiteral("Jméno"), 120},
+                               {QStringLiteral("Adresa"), QStringLiteral("Ulice"), 120},
+                               {QStringLiteral("Obec"), QStringLiteral("Obec"), 100}});
+    DBGVino = new LookupGrid(QStringLiteral("DBGVino"),
+                             {{QStringLiteral("Kod"), QStringLiteral("Kód"), 50, true},
+                              {QStringLiteral("Odruda"), QStringLiteral("Odrůda"), 250},
+                              {QStringLiteral("Pismeno"), QStringLiteral("Písm."), 40},
+                              {QStringLiteral("Typ"), QStringLiteral("Typ"), 40},
+                              {QStringLiteral("Zkratka"), QStringLiteral("Zkratka"), 100, true}});
     hints::set(DBGOsoba, 6);
     hints::set(DBGVino, 6);
     connect(CBAktivni, &QCheckBox::clicked, this, &TFVzorek::CBAktivniClick);

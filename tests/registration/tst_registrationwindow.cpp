@@ -366,7 +366,7 @@ private slots:
         auto window = openWindow();
         auto* suppliers = control<LookupGrid>(window.get(), "DBGOsoba");
         keyboard::type(control<QLineEdit>(window.get(), "EPrijmeni"), "Novák");
-        QCOMPARE(suppliers->field(1), QStringLiteral("Novák"));
+        QCOMPARE(suppliers->field("Prijmeni"), QStringLiteral("Novák"));
         doubleClickCurrentRow(suppliers);
         QCOMPARE(text(window.get(), "EAdresa") + "|" + text(window.get(), "LOsoba"),
                  QStringLiteral("Hlavní 5|1"));
@@ -374,7 +374,7 @@ private slots:
 
         auto* varieties = control<LookupGrid>(window.get(), "DBGVino");
         keyboard::type(control<QLineEdit>(window.get(), "EOdruda"), "Pálava");
-        QCOMPARE(varieties->field(1), QStringLiteral("Pálava"));
+        QCOMPARE(varieties->field("Odruda"), QStringLiteral("Pálava"));
         doubleClickCurrentRow(varieties);
         QCOMPARE(text(window.get(), "LVino") + text(window.get(), "LPismeno") + text(window.get(), "LCislo"),
                  QStringLiteral("PAL?"));
