@@ -2,11 +2,15 @@
 #include "benchoperations.h"
 #include "cratetable.h"
 #include "exhibitionsettings.h"
+#include "municipalitystatistics.h"
 #include "paths.h"
 #include "programprogress.h"
 #include "samplenumbering.h"
+#include "supplierstatistics.h"
 #include "tablefile.h"
 #include "tfopravka.h"
+#include "tfstav.h"
+#include "winestatistics.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -128,6 +132,15 @@ struct Distribution {
             while (placed.next())
                 placements.append({placed.value(0).toInt(), placed.value(1).toInt()});
         }
+        // Every crate one table further on: confirming it moves every sample.
+        for (const Placement& placement : std::as_const(placements))
+            moved.append({placement.table % settings.tastingTables + 1, placement.crate});
+    }
+
+    // Alternates between the two distributions, so that every run changes every sample.
+    const QList<Placement>& next() {
+        flipped = !flipped;
+        return flipped ? moved : placements;
     }
 
     TableFile samples;
@@ -135,6 +148,8 @@ struct Distribution {
     TableFile varieties;
     ExhibitionSettings settings;
     QList<Placement> placements;
+    QList<Placement> moved;
+    bool flipped = false;
 };
 
 const QString crateFloor =
@@ -204,11 +219,82 @@ harness::Operation backup(const Exhibition& exhibition) {
             }};
 }
 
+// The computations with which the three statistics windows of the main program open.
+QList<harness::Operation> statistics(const Exhibition& exhibition) {
+    struct Tables {
+        explicit Tables(const QString& dir)
+            : samples(dir, QStringLiteral("Vzorek.db")), suppliers(dir, QStringLiteral("Osoba.db")),
+              varieties(dir, QStringLiteral("Vino.db")), values(dir, QStringLiteral("Hodnoty.db")),
+              municipalities(dir, QStringLiteral("Obec.db")) {}
+        TableFile samples;
+        TableFile suppliers;
+        TableFile varieties;
+        TableFile values;
+        TableFile municipalities;
+    };
+    auto t = std::make_shared<Tables>(exhibition.exhibitionDir);
+    const int wineYear = exhibition.wineYear;
+    const auto floor = [t] {
+        bareRead(t->samples, QStringLiteral("SELECT * FROM Vzorek ORDER BY Kod"));
+        bareRead(t->suppliers, QStringLiteral("SELECT * FROM Osoba"));
+    };
+    const QString caption = QStringLiteral("Prohlížení databáze ...");
+    return {
+        {QStringLiteral("wine statistics opening"),
+         [t, wineYear, caption] {
+             ProgramProgress progress(caption);
+             return winestatistics::compute(t->samples, t->varieties, t->suppliers, wineYear,
+                                            progress.callback())
+                        .counts.total() > 0;
+         },
+         floor},
+        {QStringLiteral("wine statistics, ranking of every sample"),
+         [t] { return !winestatistics::rankingLines(t->samples, t->varieties, t->suppliers).isEmpty(); },
+         floor},
+        {QStringLiteral("supplier statistics opening"),
+         [t, caption] {
+             ProgramProgress progress(caption);
+             return supplierstatistics::store(
+                        t->values,
+                        supplierstatistics::aggregate(t->samples, t->suppliers, progress.callback())) &&
+                    !supplierstatistics::ranked(t->values, supplierstatistics::Ranking::Largest, 10)
+                         .isEmpty();
+         },
+         floor},
+        {QStringLiteral("municipality statistics opening"),
+         [t, caption] {
+             ProgramProgress progress(caption);
+             return municipalitystatistics::store(
+                        t->municipalities,
+                        municipalitystatistics::aggregate(t->samples, t->suppliers, progress.callback())) &&
+                    !municipalitystatistics::ranked(t->municipalities, 10).isEmpty();
+         },
+         floor},
+    };
+}
+
+// What every long operation pays besides its work: the progress window shown
+// and repainted at each of its hundred percentages.
+harness::Operation progressWindow() {
+    return {QStringLiteral("progress window, 0 to 100 %"),
+            [] {
+                TFStav window(TFStav::Form::Module);
+                window.setMaximum(100);
+                window.show();
+                for (int position = 0; position <= 100; ++position)
+                    window.setPosition(position);
+                return true;
+            },
+            {}};
+}
+
 } // namespace
 
 QList<harness::Operation> shellOperations(const Exhibition& exhibition) {
     QList<harness::Operation> operations = distribution(exhibition);
+    operations.append(statistics(exhibition));
     operations.append(backup(exhibition));
+    operations.append(progressWindow());
     operations.append(registration(exhibition));
     return operations;
 }
