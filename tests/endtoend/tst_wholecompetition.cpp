@@ -18,6 +18,9 @@
 #include "tfnastav.h"
 #include "tfnovyrok.h"
 #include "tfobnoveni.h"
+#include "tfstatobce.h"
+#include "tfstatosob.h"
+#include "tfstatvina.h"
 #include "tfvzorek.h"
 #include "tfzalohovani.h"
 
@@ -399,6 +402,34 @@ private slots:
         QVERIFY(QFile::exists(texts_ + QStringLiteral("Vse-Odr.Sta")));
         // Every supplier brought at least three samples: one collection each.
         QCOMPARE(rows(dir_, "Body.db", "SELECT COUNT(*) FROM Body"), QStringList{"10"});
+    }
+
+    // The statistics of wines, suppliers and municipalities, each report written to its file.
+    void opensTheShellStatistics_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("wines") << "FStatVina" << QStringList{"BTiskVseob", "BTiskNej"};
+        QTest::newRow("suppliers") << "FStatOsob" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
+        QTest::newRow("municipalities") << "FStatObce" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
+    }
+    void opensTheShellStatistics() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, buttons);
+        MessageRecorder recorder;
+        WhenShown statistics(window, [&buttons](QWidget* w) {
+            for (const QString& button : std::as_const(buttons))
+                click(w, qPrintable(button));
+            trigger(w, "Konec");
+        });
+        if (window == QLatin1String("FStatVina"))
+            openWineStatistics(main_.get());
+        else if (window == QLatin1String("FStatOsob"))
+            openSupplierStatistics(main_.get());
+        else
+            openMunicipalityStatistics(main_.get());
+        QVERIFY2(statistics.ran(), qPrintable(recorder.texts().join('\n')));
+        QCOMPARE(recorder.texts().filter(QStringLiteral("Informace|Uloženo v souboru ") + texts_).size(),
+                 buttons.size());
     }
 
     void backsUpDamagesAndRestores() {
