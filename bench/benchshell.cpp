@@ -250,7 +250,12 @@ QList<harness::Operation> statistics(const Exhibition& exhibition) {
          floor},
         {QStringLiteral("wine statistics, ranking of every sample"),
          [t] { return !winestatistics::rankingLines(t->samples, t->varieties, t->suppliers).isEmpty(); },
-         floor},
+         [t] {
+             bareRead(t->samples,
+                      QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Poznamka, Rocnik, Body, Kod_Osoby "
+                                     "FROM Vzorek ORDER BY Body DESC, Pismeno COLLATE CZECH DESC, "
+                                     "Cislo DESC"));
+         }},
         {QStringLiteral("supplier statistics opening"),
          [t, caption] {
              ProgramProgress progress(caption);
