@@ -7,14 +7,23 @@
 #include "logopicture.h"
 #include "machinesettings.h"
 #include "menuavailability.h"
-#include "menucommands.h"
 #include "messages.h"
 #include "moduleentries.h"
 #include "numberformat.h"
 #include "printing.h"
+#include "tfbodo.h"
 #include "tfheslo.h"
 #include "tflast.h"
+#include "tfmazvzorek.h"
 #include "tfnastav.h"
+#include "tfobnoveni.h"
+#include "tfstatobce.h"
+#include "tfstatosob.h"
+#include "tfstatvina.h"
+#include "tfvinotypy.h"
+#include "tfvzorek.h"
+#include "tfzalohovani.h"
+#include "tfzrusosobu.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -219,11 +228,11 @@ void TFMain::AktualizaceClick() {
 }
 
 void TFMain::ZlohovaniDatClick() {
-    menucommands::openBackup(this);
+    openBackup(this);
 }
 
 void TFMain::ObnoveniDatClick() {
-    menucommands::openRestore(this);
+    openRestore(this);
 }
 
 void TFMain::NastaveniTiskarnyClick() {
@@ -249,11 +258,11 @@ void TFMain::KonecClick() {
 }
 
 void TFMain::RegistraceVzorkuClick() {
-    menucommands::openSampleRegistration(this);
+    openSampleRegistration(this);
 }
 
 void TFMain::PripravaBodovaniClick() {
-    menucommands::openCrateDistribution(this);
+    openCrateDistribution(this);
 }
 
 void TFMain::VystupyProBodovaniClick() {
@@ -281,7 +290,7 @@ void TFMain::PopisyOdrudClick() {
 }
 
 void TFMain::SmazVzorekClick() {
-    menucommands::openDeleteSample(this);
+    openDeleteLastSample(this);
 }
 
 void TFMain::UpravDataDodavateluClick() {
@@ -295,7 +304,7 @@ void TFMain::UpravDataOdrudClick() {
 }
 
 void TFMain::UpravDataTypuClick() {
-    menucommands::openTypesAndNotes(this);
+    openWineTypesAndNotes(this);
 }
 
 void TFMain::TiskDatabazeOsobClick() {
@@ -305,7 +314,7 @@ void TFMain::TiskDatabazeOsobClick() {
 }
 
 void TFMain::ZruseniOsobClick() {
-    menucommands::openInactiveSuppliers(this);
+    openInactiveSuppliers(this);
 }
 
 void TFMain::exclusiveAccess(const QString& tableFile, int width, int height) {
@@ -342,15 +351,15 @@ void TFMain::StatVseobecneClick() {
 }
 
 void TFMain::StatVinaClick() {
-    menucommands::openWineStatistics(this);
+    openWineStatistics(this);
 }
 
 void TFMain::StatOsobClick() {
-    menucommands::openSupplierStatistics(this);
+    openSupplierStatistics(this);
 }
 
 void TFMain::StatObceClick() {
-    menucommands::openMunicipalityStatistics(this);
+    openMunicipalityStatistics(this);
 }
 
 void TFMain::OProgramuClick() {

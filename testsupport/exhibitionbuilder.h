@@ -11,12 +11,12 @@ public:
     explicit ExhibitionBuilder(QString exhibitionDir) : dir_(std::move(exhibitionDir)) {}
 
     struct Sample {
-        int kod;
-        int supplier;
+        int kod = 0;
+        int supplier = 0;
         QString variety;
-        int vintage;
+        int vintage = 0;
         QString letter;
-        int number;
+        int number = 0;
         int crate = 1;
         int table = 0;
         double points = 0;

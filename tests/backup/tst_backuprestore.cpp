@@ -1,6 +1,7 @@
 #include "../shellfixture.h"
 #include "backupfiles.h"
 #include "directorylist.h"
+#include "inifile.h"
 #include "tfobnoveni.h"
 #include "tfzalohovani.h"
 
@@ -20,8 +21,16 @@ const QStringList workFiles{"Bodovani.db", "Katalog.db", "Hodnoty.db", "Obec.db"
 void registerSamples(ShellFixture& f) {
     QVERIFY(f.builder.supplier(1, QStringLiteral("Novák"), QStringLiteral("Jan"), QStringLiteral("Hlavní 1"),
                                QStringLiteral("Kvasice")));
-    for (int kod = 1; kod <= 5; ++kod)
-        QVERIFY(f.builder.sample({kod, 1, QStringLiteral("MT"), 2008, QStringLiteral("A"), kod}));
+    for (int kod = 1; kod <= 5; ++kod) {
+        ExhibitionBuilder::Sample sample;
+        sample.kod = kod;
+        sample.supplier = 1;
+        sample.variety = QStringLiteral("MT");
+        sample.vintage = 2008;
+        sample.letter = QStringLiteral("A");
+        sample.number = kod;
+        QVERIFY(f.builder.sample(sample));
+    }
 }
 
 QByteArray bytes(const QString& dir, const QString& name) {

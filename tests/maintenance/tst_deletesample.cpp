@@ -11,8 +11,14 @@ class TestDeleteSample : public QObject {
 
     static void addSamples(ShellFixture& f, int count, double lastPoints = 0) {
         for (int kod = 1; kod <= count; ++kod) {
-            ExhibitionBuilder::Sample s{kod, 1, QStringLiteral("MT"), 2008, QStringLiteral("A"), kod};
-            s.points = kod == count ? lastPoints : (kod % 2 ? 17.5 : 0);
+            ExhibitionBuilder::Sample s;
+            s.kod = kod;
+            s.supplier = 1;
+            s.variety = QStringLiteral("MT");
+            s.vintage = 2008;
+            s.letter = QStringLiteral("A");
+            s.number = kod;
+            s.points = kod == count ? lastPoints : (kod <= 2 ? 17.5 : 0);
             QVERIFY(f.builder.sample(s));
         }
     }

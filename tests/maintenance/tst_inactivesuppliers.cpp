@@ -42,7 +42,7 @@ private slots:
         auto* find = window.findChild<QLineEdit*>(QStringLiteral("ENajdi"));
         QTest::keyClicks(find, QStringLiteral("Nov"));
         QCOMPARE(currentSurname(window), QStringLiteral("Dvořák"));
-        QTest::keyClicks(find, QStringLiteral("ák"));
+        find->insert(QStringLiteral("ák"));
         QCOMPARE(currentSurname(window), QStringLiteral("Novák"));
     }
 
@@ -51,8 +51,7 @@ private slots:
         addSuppliers(f);
         {
             TFZrusOsobu window(nullptr);
-            QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("ENajdi")),
-                             QStringLiteral("Novotný"));
+            window.findChild<QLineEdit*>(QStringLiteral("ENajdi"))->insert(QStringLiteral("Novotný"));
             QVERIFY(window.findChild<QRadioButton*>(QStringLiteral("RBAktivni"))->isChecked());
             window.findChild<QRadioButton*>(QStringLiteral("RBNeaktivni"))->click();
             QVERIFY(active(f, 3));
@@ -61,7 +60,7 @@ private slots:
             QVERIFY(active(f, 1));
         }
         TFZrusOsobu reopened(nullptr);
-        QTest::keyClicks(reopened.findChild<QLineEdit*>(QStringLiteral("ENajdi")), QStringLiteral("Novotný"));
+        reopened.findChild<QLineEdit*>(QStringLiteral("ENajdi"))->insert(QStringLiteral("Novotný"));
         QVERIFY(reopened.findChild<QRadioButton*>(QStringLiteral("RBNeaktivni"))->isChecked());
     }
 };

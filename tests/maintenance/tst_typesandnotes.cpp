@@ -24,7 +24,7 @@ private slots:
         TFVinoTypy window(nullptr);
         auto* letter = window.findChild<QLineEdit*>(QStringLiteral("ETyp"));
         auto* name = window.findChild<QLineEdit*>(QStringLiteral("ENazev"));
-        QTest::keyClicks(name, QStringLiteral("Bílé suché"));
+        name->insert(QStringLiteral("Bílé suché"));
         QTest::keyClick(name, Qt::Key_Return);
         QTest::keyClicks(letter, QStringLiteral("B"));
         QTest::keyClick(letter, Qt::Key_Return);
@@ -42,7 +42,7 @@ private slots:
         QTest::keyClicks(letter, QStringLiteral("R"));
         QTest::keyClick(letter, Qt::Key_Return);
         QVERIFY(!add->isEnabled());
-        QTest::keyClicks(name, QStringLiteral("Růžové"));
+        name->insert(QStringLiteral("Růžové"));
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
@@ -90,7 +90,7 @@ private slots:
         auto* add = window.findChild<QPushButton*>(QStringLiteral("BPridej"));
         QVERIFY(!add->isEnabled());
         for (int i = 0; i < 2; ++i) {
-            QTest::keyClicks(note, QStringLiteral("zlatá medaile 2008"));
+            note->insert(QStringLiteral("zlatá medaile 2008"));
             QVERIFY(add->isEnabled());
             QTest::mouseClick(add, Qt::LeftButton);
             QVERIFY(note->text().isEmpty());
