@@ -12,17 +12,9 @@
 #include "modaldriver.h"
 #include "tablefile.h"
 #include "testinstallation.h"
-#include "tfbodo.h"
 #include "tfmain.h"
-#include "tfmazvzorek.h"
 #include "tfnastav.h"
 #include "tfnovyrok.h"
-#include "tfobnoveni.h"
-#include "tfstatobce.h"
-#include "tfstatosob.h"
-#include "tfstatvina.h"
-#include "tfvzorek.h"
-#include "tfzalohovani.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -217,7 +209,7 @@ private slots:
             }
             click(window, "BEnd");
         });
-        openSampleRegistration(main_.get());
+        trigger(main_.get(), "RegistraceVzorku");
         QVERIFY(registration.ran());
 
         QStringList expected;
@@ -246,7 +238,7 @@ private slots:
             click(window, "BSmaz");
             click(window, "BKonec");
         });
-        openDeleteLastSample(main_.get());
+        trigger(main_.get(), "SmazVzorek");
         QVERIFY(deletion.ran());
         QCOMPARE(recorder.texts(), (QStringList{"Upozornění|Vzorek nebude možno obnovit !",
                                                 "Ověření|Chcete opravdu smazat poslední vzorek ?"}));
@@ -275,7 +267,7 @@ private slots:
             QCOMPARE(unplaced->count(), 0);
             click(window, "BOK");
         });
-        openCrateDistribution(main_.get());
+        trigger(main_.get(), "PripravaBodovani");
         QVERIFY(choice.ran());
         QVERIFY(distribution.ran());
 
@@ -406,13 +398,18 @@ private slots:
 
     // The statistics of wines, suppliers and municipalities, each report written to its file.
     void opensTheShellStatistics_data() {
+        QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("wines") << "FStatVina" << QStringList{"BTiskVseob", "BTiskNej"};
-        QTest::newRow("suppliers") << "FStatOsob" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
-        QTest::newRow("municipalities") << "FStatObce" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
+        QTest::newRow("wines") << "StatVina"
+                               << "FStatVina" << QStringList{"BTiskVseob", "BTiskNej"};
+        QTest::newRow("suppliers") << "StatOsob"
+                                   << "FStatOsob" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
+        QTest::newRow("municipalities") << "StatObce"
+                                        << "FStatObce" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
     }
     void opensTheShellStatistics() {
+        QFETCH(QString, action);
         QFETCH(QString, window);
         QFETCH(QStringList, buttons);
         MessageRecorder recorder;
@@ -421,12 +418,7 @@ private slots:
                 click(w, qPrintable(button));
             trigger(w, "Konec");
         });
-        if (window == QLatin1String("FStatVina"))
-            openWineStatistics(main_.get());
-        else if (window == QLatin1String("FStatOsob"))
-            openSupplierStatistics(main_.get());
-        else
-            openMunicipalityStatistics(main_.get());
+        trigger(main_.get(), qPrintable(action));
         QVERIFY2(statistics.ran(), qPrintable(recorder.texts().join('\n')));
         QCOMPARE(recorder.texts().filter(QStringLiteral("Informace|Uloženo v souboru ") + texts_).size(),
                  buttons.size());
@@ -442,7 +434,7 @@ private slots:
                 control<DirectoryList>(w, "DirectoryLB")->setDirectory(backup);
                 click(w, "BOK");
             });
-            openBackup(main_.get());
+            trigger(main_.get(), "ZlohovaniDat");
             QVERIFY(window.ran());
             // A numbered sub-directory is made for the backup unless the organiser says otherwise.
             QVERIFY2(recorder.texts().contains(QStringLiteral("Informace|Záloha provedena do ") + backup +
@@ -463,7 +455,7 @@ private slots:
             control<DirectoryList>(w, "DirectoryLB")->setDirectory(made);
             click(w, "BObnovit");
         });
-        openRestore(main_.get());
+        trigger(main_.get(), "ObnoveniDat");
         QVERIFY(window.ran());
         QCOMPARE(rows(dir_, "Vzorek.db", "SELECT * FROM Vzorek ORDER BY Kod"), before);
     }
