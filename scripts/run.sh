@@ -7,4 +7,6 @@ scripts/install-deps.sh
 scripts/build.sh
 prefix="${KVASNIK_HOME:-$HOME/KvasnikV3}"
 cmake --install build --prefix "$prefix"
+# A first run gets a demo list of exhibitions; an existing data root is left alone.
+"$prefix/KvasnikV3Demo" "$prefix/Demo"
 exec "$prefix/KvasnikV3"

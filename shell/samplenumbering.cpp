@@ -12,9 +12,9 @@ int prirodniOf(bool special) {
 } // namespace
 
 std::optional<int> SampleNumbering::findSupplier(const SupplierEntry& entry, bool activeOnly) const {
-    QString sql = QStringLiteral(
-        "SELECT Kod FROM Osoba WHERE Prijmeni = ? AND COALESCE(Jmeno, '') = ? AND COALESCE(Adresa, '') = ? "
-        "AND COALESCE(Obec, '') = ?");
+    QString sql =
+        QStringLiteral("SELECT Kod FROM Osoba WHERE Prijmeni = ? AND COALESCE(Jmeno, '') = COALESCE(?, '') "
+                       "AND COALESCE(Adresa, '') = COALESCE(?, '') AND COALESCE(Obec, '') = COALESCE(?, '')");
     if (activeOnly)
         sql += QStringLiteral(" AND Aktivni = 1");
     sql += QStringLiteral(" ORDER BY Kod LIMIT 1");
@@ -98,8 +98,8 @@ bool SampleNumbering::numberTaken(const QString& letter, int number) const {
 int SampleNumbering::appendSupplier(const SupplierEntry& entry, QString* error) {
     const int code = suppliers_.scalar(QStringLiteral("SELECT MAX(Kod) FROM Osoba"), {}, 0).toInt() + 1;
     if (!suppliers_.exec(
-            QStringLiteral(
-                "INSERT INTO Osoba (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) VALUES (?, ?, ?, ?, ?, 1)"),
+            QStringLiteral("INSERT INTO Osoba (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
+                           "VALUES (?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), 1)"),
             {code, entry.surname, entry.firstName, entry.address, entry.municipality})) {
         *error = QStringLiteral("Dodavatele nelze zapsat do databáze dodavatelů! Vzorek nebyl uložen.\n%1")
                      .arg(suppliers_.errorText());

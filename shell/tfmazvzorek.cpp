@@ -28,7 +28,7 @@ TFMazVzorek::TFMazVzorek(QWidget* parent) : QDialog(parent) {
                           QStringLiteral("MAZ_VZ"), 1))
         return;
     appState().lastSampleCode = samples_.scalar(QStringLiteral("SELECT MAX(Kod) FROM Vzorek"), {}, 0).toInt();
-    model_ = new SortedTableModel(samples_.database(), samples_.name(), this);
+    model_ = std::make_unique<SortedTableModel>(samples_.database(), samples_.name());
     model_->setOrder({QStringLiteral("Kod")});
     model_->selectAll();
     buildControls();
@@ -40,7 +40,7 @@ void TFMazVzorek::buildControls() {
     auto* layout = new QGridLayout(this);
     DBGVzorek = grid(this, QStringLiteral("DBGVzorek"), hints::text(109));
     DBGVzorek->setFocusPolicy(Qt::ClickFocus);
-    DBGVzorek->setModel(model_);
+    DBGVzorek->setModel(model_.get());
     DBGVzorek->selectRow(0);
     layout->addWidget(DBGVzorek, 0, 0, 1, 3);
 

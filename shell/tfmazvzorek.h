@@ -1,10 +1,12 @@
 #pragma once
 
+#include "sortedtablemodel.h"
 #include "tablefile.h"
 
 #include <QDialog>
 
-class SortedTableModel;
+#include <memory>
+
 class QLineEdit;
 class QTableView;
 
@@ -25,7 +27,8 @@ private:
     void buildControls();
 
     TableFile samples_;
-    SortedTableModel* model_ = nullptr;
+    // Declared after the tables so that it goes before their connections close.
+    std::unique_ptr<SortedTableModel> model_;
     QTableView* DBGVzorek = nullptr;
     QLineEdit* ECislo = nullptr;
     bool ready_ = false;

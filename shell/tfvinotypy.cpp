@@ -29,9 +29,9 @@ TFVinoTypy::TFVinoTypy(QWidget* parent) : QDialog(parent) {
     if (!fatal::openTable(types_, dir, QStringLiteral("typy.db"), QStringLiteral("ETYPY"), 2) ||
         !fatal::openTable(notes_, dir, QStringLiteral("poznamka.db"), QStringLiteral("ETYPY"), 1))
         return;
-    typesModel_ = new SortedTableModel(types_.database(), types_.name(), this);
+    typesModel_ = std::make_unique<SortedTableModel>(types_.database(), types_.name());
     typesModel_->setOrder({QStringLiteral("Cely_Nazev")});
-    notesModel_ = new SortedTableModel(notes_.database(), notes_.name(), this);
+    notesModel_ = std::make_unique<SortedTableModel>(notes_.database(), notes_.name());
     notesModel_->setOrder({QStringLiteral("Poznamka")});
     typesModel_->selectAll();
     notesModel_->selectAll();
@@ -44,7 +44,7 @@ void TFVinoTypy::buildControls() {
     auto* layout = new QGridLayout(this);
 
     DBGTypy = grid(this, QStringLiteral("DBGTypy"), hints::text(134));
-    DBGTypy->setModel(typesModel_);
+    DBGTypy->setModel(typesModel_.get());
     DBGTypy->selectRow(0);
     connect(DBGTypy, &QTableView::doubleClicked, this, &TFVinoTypy::DBGTypyDblClick);
     layout->addWidget(DBGTypy, 0, 0, 1, 2);
@@ -63,7 +63,7 @@ void TFVinoTypy::buildControls() {
     layout->addWidget(fix, 1, 0);
 
     mapper_ = new QDataWidgetMapper(this);
-    mapper_->setModel(typesModel_);
+    mapper_->setModel(typesModel_.get());
     mapper_->setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
     mapper_->addMapping(DBETyp, typesModel_->record().indexOf(QStringLiteral("Typ_Vina")));
     mapper_->addMapping(DBENazev, typesModel_->record().indexOf(QStringLiteral("Cely_Nazev")));
@@ -89,7 +89,7 @@ void TFVinoTypy::buildControls() {
 
     DBGPozn = grid(this, QStringLiteral("DBGPozn"), hints::text(133));
     DBGPozn->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    DBGPozn->setModel(notesModel_);
+    DBGPozn->setModel(notesModel_.get());
     DBGPozn->selectRow(0);
     connect(DBGPozn, &QTableView::doubleClicked, this, &TFVinoTypy::DBGPoznDblClick);
     layout->addWidget(DBGPozn, 2, 0, 2, 1);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "sortedtablemodel.h"
 #include "tablefile.h"
 
 #include <QDialog>
 
-class SortedTableModel;
+#include <memory>
+
 class QDataWidgetMapper;
 class QLineEdit;
 class QPushButton;
@@ -36,8 +38,9 @@ private:
 
     TableFile types_;
     TableFile notes_;
-    SortedTableModel* typesModel_ = nullptr;
-    SortedTableModel* notesModel_ = nullptr;
+    // Declared after the tables so that it goes before their connections close.
+    std::unique_ptr<SortedTableModel> typesModel_;
+    std::unique_ptr<SortedTableModel> notesModel_;
     QDataWidgetMapper* mapper_ = nullptr;
     QTableView* DBGTypy = nullptr;
     QTableView* DBGPozn = nullptr;

@@ -26,7 +26,7 @@ TFZrusOsobu::TFZrusOsobu(QWidget* parent) : QDialog(parent) {
     if (!fatal::openTable(suppliers_, appState().exhibitionDir, QStringLiteral("osoba.db"),
                           QStringLiteral("ZRUSOSOBU"), 1))
         return;
-    model_ = new SortedTableModel(suppliers_.database(), suppliers_.name(), this);
+    model_ = std::make_unique<SortedTableModel>(suppliers_.database(), suppliers_.name());
     model_->setOrder({QStringLiteral("Prijmeni"), QStringLiteral("Jmeno")});
     model_->selectAll();
     buildControls();
@@ -42,7 +42,7 @@ void TFZrusOsobu::buildControls() {
     layout->setMenuBar(menu);
 
     DBGOsoba = shellwidgets::grid(this, QStringLiteral("DBGOsoba"), QString());
-    DBGOsoba->setModel(model_);
+    DBGOsoba->setModel(model_.get());
     const QList<std::tuple<const char*, const char*, int>> columns{{"Kod", "Kód", 50},
                                                                    {"Prijmeni", "Příjmení/Název", 120},
                                                                    {"Jmeno", "Jméno", 120},

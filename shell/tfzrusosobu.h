@@ -1,10 +1,12 @@
 #pragma once
 
+#include "sortedtablemodel.h"
 #include "tablefile.h"
 
 #include <QDialog>
 
-class SortedTableModel;
+#include <memory>
+
 class QLineEdit;
 class QRadioButton;
 class QTableView;
@@ -30,7 +32,8 @@ private:
     void showState();
 
     TableFile suppliers_;
-    SortedTableModel* model_ = nullptr;
+    // Declared after the tables so that it goes before their connections close.
+    std::unique_ptr<SortedTableModel> model_;
     QTableView* DBGOsoba = nullptr;
     QLineEdit* ENajdi = nullptr;
     QRadioButton* RBAktivni = nullptr;
