@@ -1,8 +1,10 @@
 #include "directorylist.h"
 
+#include "hints.h"
 #include "paths.h"
 
 #include <QDir>
+#include <QGridLayout>
 #include <QStorageInfo>
 
 namespace {
@@ -63,4 +65,14 @@ void DriveList::showDriveOf(const QString& dir) {
     const int index = findText(QStorageInfo(dir).rootPath());
     if (index >= 0)
         setCurrentIndex(index);
+}
+
+DirectoryList* addDirectoryPicker(QWidget* parent, QGridLayout* layout) {
+    auto* directories = new DirectoryList(parent);
+    hints::set(directories, 20);
+    auto* drives = new DriveList(parent, directories);
+    hints::set(drives, 21);
+    layout->addWidget(directories, 0, 0, 6, 1);
+    layout->addWidget(drives, 6, 0);
+    return directories;
 }

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+class QGridLayout;
+
 // A directory list over the file system: the path from the root of its file
 // system down to the current directory, then the sub-directories; a double
 // click or Enter on an entry makes it the current directory.
@@ -38,3 +40,7 @@ private:
 
     DirectoryList* directories_;
 };
+
+// The directory list over its drive list in the first column of a window's
+// grid, with their hints; returns the directory list.
+DirectoryList* addDirectoryPicker(QWidget* parent, QGridLayout* layout);

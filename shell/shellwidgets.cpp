@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -50,6 +51,12 @@ QTableView* grid(QWidget* parent, const QString& name, const QString& hint) {
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->setDefaultSectionSize(20);
     return view;
+}
+
+void closingMenu(QDialog* dialog, QLayout* layout, const QString& caption) {
+    auto* menu = new QMenuBar(dialog);
+    menu->addAction(caption, dialog, &QDialog::close);
+    layout->setMenuBar(menu);
 }
 
 QGroupBox* infoGroup(QWidget* parent, const QStringList& lines) {

@@ -5,6 +5,7 @@
 class QDialog;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -21,6 +22,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
 QLineEdit* edit(QWidget* parent, const QString& name, int maxLength, int hint);
 // A read-only grid of whole rows, one selected at a time.
 QTableView* grid(QWidget* parent, const QString& name, const QString& hint);
+// A menu bar whose single item closes the dialog ("&Konec", "&Zavřít").
+void closingMenu(QDialog* dialog, QLayout* layout, const QString& caption);
 // The white " Informace " group with blue bold caption and blue lines.
 QGroupBox* infoGroup(QWidget* parent, const QStringList& lines);
 

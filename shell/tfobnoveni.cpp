@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 
 TFObnoveni::TFObnoveni(QWidget* parent) : QDialog(parent) {
@@ -30,17 +29,9 @@ TFObnoveni::TFObnoveni(QWidget* parent) : QDialog(parent) {
 
 void TFObnoveni::buildControls() {
     auto* layout = new QGridLayout(this);
-    auto* menu = new QMenuBar(this);
-    menu->addAction(QStringLiteral("&Konec"), this, &QDialog::close);
-    layout->setMenuBar(menu);
-
-    DirectoryLB = new DirectoryList(this);
-    hints::set(DirectoryLB, 20);
-    DriveCB = new DriveList(this, DirectoryLB);
-    hints::set(DriveCB, 21);
+    shellwidgets::closingMenu(this, layout, QStringLiteral("&Konec"));
+    DirectoryLB = addDirectoryPicker(this, layout);
     connect(DirectoryLB, &DirectoryList::changed, this, &TFObnoveni::DirectoryLBChange);
-    layout->addWidget(DirectoryLB, 0, 0, 6, 1);
-    layout->addWidget(DriveCB, 6, 0);
 
     auto label = [this](const QString& name, bool bold) {
         auto* l = new QLabel(this);

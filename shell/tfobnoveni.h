@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class DirectoryList;
-class DriveList;
 class QLabel;
 class QPushButton;
 
@@ -33,7 +32,6 @@ private:
     int count_ = 0;
 
     DirectoryList* DirectoryLB = nullptr;
-    DriveList* DriveCB = nullptr;
     QLabel* LDate = nullptr;
     QLabel* LTime = nullptr;
     QLabel* LTyp = nullptr;

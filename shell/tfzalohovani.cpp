@@ -13,7 +13,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,17 +32,9 @@ TFZalohovani::TFZalohovani(QWidget* parent) : QDialog(parent) {
 
 void TFZalohovani::buildControls() {
     auto* layout = new QGridLayout(this);
-    auto* menu = new QMenuBar(this);
-    menu->addAction(QStringLiteral("&Konec"), this, &QDialog::close);
-    layout->setMenuBar(menu);
-
-    DirectoryLB = new DirectoryList(this);
-    hints::set(DirectoryLB, 20);
-    DriveCB = new DriveList(this, DirectoryLB);
-    hints::set(DriveCB, 21);
+    shellwidgets::closingMenu(this, layout, QStringLiteral("&Konec"));
+    DirectoryLB = addDirectoryPicker(this, layout);
     connect(DirectoryLB, &DirectoryList::changed, this, &TFZalohovani::DirectoryLBChange);
-    layout->addWidget(DirectoryLB, 0, 0, 6, 1);
-    layout->addWidget(DriveCB, 6, 0);
 
     RBNeco = new QRadioButton(QStringLiteral("Standardní záloha (doporučeno)"), this);
     RBNeco->setObjectName(QStringLiteral("RBNeco"));

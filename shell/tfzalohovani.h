@@ -6,7 +6,6 @@
 #include <QDialog>
 
 class DirectoryList;
-class DriveList;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -45,7 +44,6 @@ private:
     int fileCount_ = 0;
 
     DirectoryList* DirectoryLB = nullptr;
-    DriveList* DriveCB = nullptr;
     QRadioButton* RBNeco = nullptr;
     QRadioButton* RBVse = nullptr;
     QCheckBox* CBDir = nullptr;

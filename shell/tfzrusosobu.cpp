@@ -10,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlRecord>
@@ -37,9 +36,7 @@ TFZrusOsobu::TFZrusOsobu(QWidget* parent) : QDialog(parent) {
 
 void TFZrusOsobu::buildControls() {
     auto* layout = new QVBoxLayout(this);
-    auto* menu = new QMenuBar(this);
-    menu->addAction(QStringLiteral("&Zavřít"), this, &QDialog::close);
-    layout->setMenuBar(menu);
+    shellwidgets::closingMenu(this, layout, QStringLiteral("&Zavřít"));
 
     DBGOsoba = shellwidgets::grid(this, QStringLiteral("DBGOsoba"), QString());
     DBGOsoba->setModel(model_.get());
