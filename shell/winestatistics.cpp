@@ -1,5 +1,6 @@
 #include "winestatistics.h"
 
+#include "czechcollation.h"
 #include "pointsformat.h"
 #include "progresssteps.h"
 #include "supplierdirectory.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <utility>
 
 namespace winestatistics {
@@ -89,29 +91,75 @@ WineStatistics compute(TableFile& samples, TableFile& varieties, TableFile& supp
     return result;
 }
 
+namespace {
+
+struct RankedSample {
+    bool scored; // a NULL score comes last, as SQL orders it
+    double points;
+    QString letter;
+    int number;
+    QString variety;
+    QString note;
+    QString vintage;
+    int supplier;
+};
+
+// Best first: points, then letter in Czech order and number, both descending.
+// The letters are few, so each is ranked once and the sort compares numbers
+// only, instead of calling the collation for every comparison.
+void sortBestFirst(QList<RankedSample>& rows) {
+    QStringList letters;
+    for (const RankedSample& row : rows)
+        letters.append(row.letter);
+    letters.removeDuplicates();
+    std::sort(letters.begin(), letters.end(), czech::less);
+    QHash<QString, int> rank;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        rank.insert(letters[i], static_cast<int>(i));
+    std::sort(rows.begin(), rows.end(), [&rank](const RankedSample& a, const RankedSample& b) {
+        if (a.scored != b.scored)
+            return a.scored;
+        if (a.points != b.points)
+            return a.points > b.points;
+        const int letterA = rank.value(a.letter);
+        const int letterB = rank.value(b.letter);
+        if (letterA != letterB)
+            return letterA > letterB;
+        return a.number > b.number;
+    });
+}
+
+} // namespace
+
 QStringList rankingLines(TableFile& samples, TableFile& varieties, TableFile& suppliers) {
     QStringList lines;
     const QHash<QString, QString> names = varietyNames(varieties);
     const SupplierDirectory directory(suppliers);
     QSqlQuery query = samples.prepare(
-        QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Poznamka, Rocnik, Body, Kod_Osoby FROM Vzorek "
-                       "ORDER BY Body DESC, Pismeno COLLATE CZECH DESC, Cislo DESC"));
+        QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Poznamka, Rocnik, Body, Kod_Osoby FROM Vzorek"));
     if (!query.exec())
         return lines;
-    const QString tab = QStringLiteral("\t");
+    QList<RankedSample> rows;
     while (query.next()) {
-        QString description = query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString() +
-                              QLatin1Char(' ') + names.value(query.value(2).toString());
-        const QString note = query.value(3).toString();
-        if (!note.isEmpty())
-            description += QStringLiteral(" - ") + note;
-        const SupplierRecord* supplier = directory.find(query.value(6).toInt());
+        rows.append({!query.value(5).isNull(), query.value(5).toDouble(), query.value(0).toString(),
+                     query.value(1).toInt(), query.value(2).toString(), query.value(3).toString(),
+                     query.value(4).toString(), query.value(6).toInt()});
+    }
+    sortBestFirst(rows);
+    const QString tab = QStringLiteral("\t");
+    lines.reserve(rows.size());
+    for (const RankedSample& row : rows) {
+        QString description = row.letter + QLatin1Char(' ') + QString::number(row.number) + QLatin1Char(' ') +
+                              names.value(row.variety);
+        if (!row.note.isEmpty())
+            description += QStringLiteral(" - ") + row.note;
+        const SupplierRecord* supplier = directory.find(row.supplier);
         const QString supplierPart = supplier ? supplier->surname + QLatin1Char(' ') + supplier->firstName +
                                                     tab + supplier->address + QStringLiteral(", ") +
                                                     supplier->municipality
                                               : QString();
-        lines.append(tab + description + QStringLiteral(" - ' ") + query.value(4).toString().mid(2, 2) + tab +
-                     pointsformat::text(query.value(5).toDouble()) + tab + supplierPart);
+        lines.append(tab + description + QStringLiteral(" - ' ") + row.vintage.mid(2, 2) + tab +
+                     pointsformat::text(row.points) + tab + supplierPart);
     }
     return lines;
 }
