@@ -8,6 +8,7 @@
 #include "tablefile.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -63,4 +64,17 @@ void StatisticsWindow::startWithFile() {
 void StatisticsWindow::print(const ShellListing& listing, const QString& fileName, const QString& shownName) {
     const int resolution = printer_->refreshResolution();
     listing.print(destination_->destination(), appState().textsDir, fileName, shownName, resolution);
+}
+
+void StatisticsWindow::layOutBeside(QLayout* ranking, const QList<QWidget*>& controls) {
+    auto* side = new QVBoxLayout;
+    for (QWidget* control : controls)
+        side->addWidget(control);
+    side->addWidget(destinationGroup());
+    side->addWidget(printerGroup());
+    side->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->setMenuBar(menu());
+    layout->addLayout(ranking, 1);
+    layout->addLayout(side);
 }

@@ -7,6 +7,7 @@
 
 class DestinationSwitch;
 class PrinterGroup;
+class QLayout;
 class QMenuBar;
 class ShellListing;
 class TableFile;
@@ -32,6 +33,9 @@ protected:
     QWidget* destinationGroup() const { return destinationGroup_; }
     QWidget* printerGroup() const;
     QMenuBar* menu() const;
+    // The ranking windows' layout: the ranking on the left; on the right the
+    // controls given, then the destination and the printer group.
+    void layOutBeside(QLayout* ranking, const QList<QWidget*>& controls);
 
     // False, after the message "Databáze vzorků je prázdná !" and closing the
     // table, when there are no samples.

@@ -6,7 +6,6 @@
 #include "shelllisting.h"
 #include "stringgrid.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -42,18 +41,8 @@ void TFStatObce::buildControls() {
     auto* gridColumn = new QVBoxLayout;
     gridColumn->addWidget(new QLabel(QStringLiteral("Deset nejlepších obcí :"), this));
     gridColumn->addWidget(SGObec, 1);
-    auto* side = new QVBoxLayout;
-    side->addWidget(BTisk10);
-    side->addWidget(new QLabel(QStringLiteral("Tisk všech obcí :"), this));
-    side->addWidget(BTiskvse1);
-    side->addWidget(BTiskvse2);
-    side->addWidget(destinationGroup());
-    side->addWidget(printerGroup());
-    side->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->setMenuBar(menu());
-    layout->addLayout(gridColumn, 1);
-    layout->addLayout(side);
+    layOutBeside(gridColumn,
+                 {BTisk10, new QLabel(QStringLiteral("Tisk všech obcí :"), this), BTiskvse1, BTiskvse2});
 
     connect(BTisk10, &QPushButton::clicked, this, &TFStatObce::BTisk10Click);
     connect(BTiskvse1, &QPushButton::clicked, this, &TFStatObce::BTiskvse1Click);

@@ -9,7 +9,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -61,19 +60,10 @@ void TFStatOsob::buildControls() {
         button->setAutoDefault(false);
     }
 
-    auto* side = new QVBoxLayout;
-    side->addWidget(choice);
-    side->addWidget(BTisk10);
-    side->addWidget(new QLabel(QStringLiteral("Tisknout vše :"), this));
-    side->addWidget(BTiskvse1);
-    side->addWidget(BTiskvse2);
-    side->addWidget(destinationGroup());
-    side->addWidget(printerGroup());
-    side->addStretch();
-    auto* layout = new QHBoxLayout(this);
-    layout->setMenuBar(menu());
-    layout->addWidget(SGOsoba, 1);
-    layout->addLayout(side);
+    auto* ranking = new QVBoxLayout;
+    ranking->addWidget(SGOsoba);
+    layOutBeside(ranking,
+                 {choice, BTisk10, new QLabel(QStringLiteral("Tisknout vše :"), this), BTiskvse1, BTiskvse2});
 
     connect(RBNejvetsi, &QRadioButton::clicked, this, &TFStatOsob::RBNejvetsiClick);
     connect(RBNejlepsi, &QRadioButton::clicked, this, &TFStatOsob::RBNejlepsiClick);
