@@ -64,27 +64,16 @@ QList<Crate> collect(TableFile& samples, bool keepTables, const QString& special
 }
 
 bool store(TableFile& crateTable, const QList<Crate>& crates) {
-    if (!crateTable.transaction())
-        return false;
-    bool ok = crateTable.exec(QStringLiteral("DELETE FROM Bodovani"));
-    QSqlQuery insert =
-        crateTable.prepare(QStringLiteral("INSERT INTO Bodovani (Bedna, Stul, Odruda, Pismeno, Typ_Vina, "
-                                          "Vzorku, Prirodni) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (qsizetype i = 0; ok && i < crates.size(); ++i) {
-        const Crate& crate = crates.at(i);
-        insert.addBindValue(crate.number);
-        insert.addBindValue(crate.table);
-        insert.addBindValue(crate.varieties);
-        insert.addBindValue(crate.letter);
-        insert.addBindValue(crate.type);
-        insert.addBindValue(crate.samples);
-        insert.addBindValue(crate.specialMark);
-        ok = insert.exec();
+    QList<QVariantList> rows;
+    rows.reserve(crates.size());
+    for (const Crate& crate : crates) {
+        rows.append({crate.number, crate.table, crate.varieties, crate.letter, crate.type, crate.samples,
+                     crate.specialMark});
     }
-    if (ok && crateTable.commit())
-        return true;
-    crateTable.rollback();
-    return false;
+    return crateTable.replaceRows({QStringLiteral("Bedna"), QStringLiteral("Stul"), QStringLiteral("Odruda"),
+                                   QStringLiteral("Pismeno"), QStringLiteral("Typ_Vina"),
+                                   QStringLiteral("Vzorku"), QStringLiteral("Prirodni")},
+                                  rows);
 }
 
 bool assign(TableFile& crateTable, const QList<Placement>& placements, const Progress& progress) {

@@ -53,20 +53,11 @@ QList<MunicipalityCount> aggregate(TableFile& samples, TableFile& suppliers, con
 }
 
 bool store(TableFile& municipalities, const QList<MunicipalityCount>& counts) {
-    if (!municipalities.transaction())
-        return false;
-    bool ok = municipalities.exec(QStringLiteral("DELETE FROM Obec"));
-    QSqlQuery insert =
-        municipalities.prepare(QStringLiteral("INSERT INTO Obec (Obec, Pocet_Vzorku) VALUES (?, ?)"));
-    for (qsizetype i = 0; ok && i < counts.size(); ++i) {
-        insert.addBindValue(counts.at(i).name);
-        insert.addBindValue(counts.at(i).samples);
-        ok = insert.exec();
-    }
-    if (ok && municipalities.commit())
-        return true;
-    municipalities.rollback();
-    return false;
+    QList<QVariantList> rows;
+    rows.reserve(counts.size());
+    for (const MunicipalityCount& count : counts)
+        rows.append({count.name, count.samples});
+    return municipalities.replaceRows({QStringLiteral("Obec"), QStringLiteral("Pocet_Vzorku")}, rows);
 }
 
 QList<MunicipalityCount> ranked(TableFile& municipalities, int limit) {

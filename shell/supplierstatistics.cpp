@@ -63,24 +63,13 @@ QList<SupplierTotals> aggregate(TableFile& samples, TableFile& suppliers, const 
 }
 
 bool store(TableFile& values, const QList<SupplierTotals>& totals) {
-    if (!values.transaction())
-        return false;
-    bool ok = values.exec(QStringLiteral("DELETE FROM Hodnoty"));
-    QSqlQuery insert = values.prepare(
-        QStringLiteral("INSERT INTO Hodnoty (Jmeno, Pocet, Soucet, Prumer, Nej) VALUES (?, ?, ?, ?, ?)"));
-    for (qsizetype i = 0; ok && i < totals.size(); ++i) {
-        const SupplierTotals& record = totals.at(i);
-        insert.addBindValue(record.key);
-        insert.addBindValue(record.samples);
-        insert.addBindValue(record.sum);
-        insert.addBindValue(record.average);
-        insert.addBindValue(record.lowest);
-        ok = insert.exec();
-    }
-    if (ok && values.commit())
-        return true;
-    values.rollback();
-    return false;
+    QList<QVariantList> rows;
+    rows.reserve(totals.size());
+    for (const SupplierTotals& record : totals)
+        rows.append({record.key, record.samples, record.sum, record.average, record.lowest});
+    return values.replaceRows({QStringLiteral("Jmeno"), QStringLiteral("Pocet"), QStringLiteral("Soucet"),
+                               QStringLiteral("Prumer"), QStringLiteral("Nej")},
+                              rows);
 }
 
 QList<SupplierTotals> ranked(TableFile& values, Ranking ranking, int limit) {

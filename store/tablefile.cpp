@@ -133,6 +133,29 @@ QVariant TableFile::scalar(const QString& sql, const QVariantList& values, const
     return query.next() && !query.value(0).isNull() ? query.value(0) : fallback;
 }
 
+bool TableFile::replaceRows(const QStringList& columns, const QList<QVariantList>& rows) {
+    if (!transaction())
+        return false;
+    bool ok = exec(QStringLiteral("DELETE FROM \"%1\"").arg(name_));
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted.append(QLatin1Char('"') + column + QLatin1Char('"'));
+    const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    QSqlQuery insert = prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                   .arg(name_, quoted.join(QLatin1Char(',')), marks));
+    for (qsizetype i = 0; ok && i < rows.size(); ++i) {
+        for (const QVariant& value : rows.at(i))
+            insert.addBindValue(value);
+        ok = insert.exec();
+        if (!ok)
+            error_ = insert.lastError().text();
+    }
+    if (ok && commit())
+        return true;
+    rollback();
+    return false;
+}
+
 bool TableFile::transaction() {
     return database().transaction();
 }

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 // One table of the system, opened by directory and file name. Each open object
@@ -36,6 +37,10 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
     // First column of the first row, or `fallback` when there is none.
     QVariant scalar(const QString& sql, const QVariantList& values = {}, const QVariant& fallback = {});
+
+    // Empties the table and fills it with the rows (values in the order of
+    // the columns), all in one transaction: on failure the old rows stay.
+    bool replaceRows(const QStringList& columns, const QList<QVariantList>& rows);
 
     bool transaction();
     bool commit();
