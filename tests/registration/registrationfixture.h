@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "tablefile.h"
 #include "testinstallation.h"
+#include "tfvzorek.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <memory>
 
 // An exhibition of 2025 (wine year 2024) with two suppliers, the installation's
 // varieties, types and notes, and the global state pointing at it.
@@ -95,4 +98,14 @@ inline QString text(QWidget* window, const char* name) {
         return combo->currentText();
     qWarning("no text control %s", name);
     return {};
+}
+
+// The registration window shown and active, so that typing reaches it.
+inline std::unique_ptr<TFVzorek> openRegistrationWindow() {
+    auto window = std::make_unique<TFVzorek>(nullptr);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("registration window not active");
+    return window;
 }

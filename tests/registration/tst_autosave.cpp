@@ -29,15 +29,6 @@ class TestAutoSave : public QObject {
 
     RegistrationFixture fixture_;
 
-    std::unique_ptr<TFVzorek> openWindow() {
-        auto window = std::make_unique<TFVzorek>(nullptr);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("registration window not active");
-        return window;
-    }
-
     // The supplier stays after "the same supplier", so each further sample is a
     // variety and Enter.
     static void registerSample(QWidget* window) {
@@ -101,7 +92,7 @@ private slots:
 
     void automaticSaveAtTheEleventhSample() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         for (int sample = 1; sample <= 10; ++sample)
             registerSample(window.get());
         QCOMPARE(fixture_.count("Vzorek.db"), 10);
@@ -121,7 +112,7 @@ private slots:
 
     void timerTickWithAnEmptyFormSavesAtOnce() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         QMetaObject::invokeMethod(window.get(), "TimerMinTimer");
         const QStringList lines = logLines(fixture_.logPath());
         QCOMPARE(lines.size(), 5);
@@ -132,7 +123,7 @@ private slots:
 
     void timerTickDuringTypingSavesAfterTheNextSample() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         registerSample(window.get());
         QMetaObject::invokeMethod(window.get(), "TimerMinTimer");
         QVERIFY(!QFile::exists(fixture_.logPath()));
@@ -149,7 +140,7 @@ private slots:
     void unwritableLogIsReportedAndRegistrationGoesOn() {
         QVERIFY(QDir().mkpath(fixture_.logPath())); // a directory where the log should be
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         recorder.clear();
         QMetaObject::invokeMethod(window.get(), "TimerMinTimer");
         QCOMPARE(recorder.shown().size(), 1);

@@ -61,15 +61,6 @@ class TestRegistrationWindow : public QObject {
 
     RegistrationFixture fixture_;
 
-    std::unique_ptr<TFVzorek> openWindow() {
-        auto window = std::make_unique<TFVzorek>(nullptr);
-        window->show();
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("registration window not active");
-        return window;
-    }
-
 private slots:
     void init() { QVERIFY(fixture_.setUp()); }
 
@@ -143,7 +134,7 @@ private slots:
         QFETCH(QStringList, supplier);
         QFETCH(bool, activeOnly);
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         if (!activeOnly)
             QTest::mouseClick(control<QCheckBox>(window.get(), "CBAktivni"), Qt::LeftButton);
         QCOMPARE(gridHolds(window.get(), "DBGOsoba", 1, "Malý"), !activeOnly);
@@ -186,14 +177,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         keyboard::enter(control<QWidget>(window.get(), qPrintable(field)), typed);
         QTEST(text(window.get(), qPrintable(result)), "expected");
     }
 
     void vintageTakesTwoDigitsOnlyAndTheScrollBarSetsIt() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         auto* vintage = control<QLineEdit>(window.get(), "ERocnik");
         vintage->setFocus(Qt::TabFocusReason);
         QTest::keyClick(vintage, Qt::Key_A, Qt::ControlModifier);
@@ -223,7 +214,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(QString, note);
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         recorder.clear();
         recorder.answer(yes ? messages::Answer::Yes : messages::Answer::No);
         auto* notes = control<QComboBox>(window.get(), "CBPoznamka");
@@ -246,7 +237,7 @@ private slots:
 
     void enterInTheNoteEndsWithoutSaving() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
         keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
         QVERIFY(saveButtonsEnabled(window.get()));
@@ -261,7 +252,7 @@ private slots:
 
     void sampleSavedFromTheKeyboard() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         recorder.clear();
         enterSupplier(window.get(), {"Dvořák", "Karel", "Polní 7", "Kvasice"});
         QCOMPARE(text(window.get(), "LOsoba"), QStringLiteral("Nový"));
@@ -304,7 +295,7 @@ private slots:
         state.exhibition.specialName = "přírodní";
         state.exhibition.specialMark = QLatin1Char('P');
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         auto* special = control<QCheckBox>(window.get(), "CBNatural");
         QVERIFY(special->isVisible());
         QCOMPARE(special->text(), QStringLiteral("přírodní ?"));
@@ -328,7 +319,7 @@ private slots:
 
     void sampleIsCommittedBeforeItsNotice() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
         keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
         int onDiskAtNotice = -1;
@@ -343,7 +334,7 @@ private slots:
 
     void sameSupplierKeepsTheSupplierFields() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
         keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
         // Enter in the vintage presses the default button "the same supplier".
@@ -363,7 +354,7 @@ private slots:
 
     void pickingFromTheGrids() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         auto* suppliers = control<LookupGrid>(window.get(), "DBGOsoba");
         keyboard::type(control<QLineEdit>(window.get(), "EPrijmeni"), "Novák");
         QCOMPARE(suppliers->field("Prijmeni"), QStringLiteral("Novák"));
@@ -385,7 +376,7 @@ private slots:
         QVERIFY(ExhibitionBuilder(fixture_.dir)
                     .exec("Vino.db", "DELETE FROM Vino WHERE Odruda = 'Ryzlink rýnský'"));
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
         QStringList proposals;
         QTimer::singleShot(0, [&proposals] {
@@ -409,7 +400,7 @@ private slots:
 
     void cancelledNewVarietyLeavesTheVarietyUnchosen() {
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
         keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
         QVERIFY(saveButtonsEnabled(window.get()));
@@ -429,7 +420,7 @@ private slots:
     void largeViewShowsTheSavedSample() {
         appState().bigInfo = true;
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         recorder.clear();
         enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
         keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Müller Thurgau");
@@ -471,7 +462,7 @@ private slots:
         first.number = 1;
         QVERIFY(builder.sample(first));
         MessageRecorder recorder;
-        auto window = openWindow();
+        auto window = openRegistrationWindow();
         recorder.clear();
         enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
         keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Müller Thurgau");
