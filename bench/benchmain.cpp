@@ -1,8 +1,8 @@
 // The benchmark: a realistic exhibition of each size, made from the real
 // templates in a temporary directory, and every timed operation beside its
 // floor. Prints one table on standard output.
-#include "appstate.h"
 #include "benchoperations.h"
+#include "common/appstate.h"
 #include "exhibitiongenerator.h"
 #include "fatal.h"
 #include "harness.h"
@@ -67,11 +67,20 @@ QList<harness::Result> runSize(const QString& programDir, int samples, int repea
     return results;
 }
 
+// The offscreen platform warns at every window it shows ("This plugin does not
+// support propagateSizeHints()"); Qt's own debug and warning lines would bury the
+// table, so the benchmark keeps only critical and fatal ones.
+void dropQtChatter(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        say(text);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(dropQtChatter);
     QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -1,15 +1,15 @@
 #include "exhibitiongenerator.h"
 
-#include "appstate.h"
-#include "cratetable.h"
+#include "common/appstate.h"
 #include "datainfo.h"
-#include "exhibitionfiles.h"
+#include "distribution/cratetable.h"
+#include "exhibitions/exhibitionfiles.h"
 #include "exhibitionsettings.h"
 #include "inifile.h"
 #include "obodovani/scorerules.h"
 #include "obodovani/scoringtables.h"
 #include "paths.h"
-#include "samplenumbering.h"
+#include "registration/samplenumbering.h"
 #include "tablefile.h"
 
 #include <QDir>

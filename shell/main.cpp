@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "start/startup.h"
 
 #include <QApplication>
 

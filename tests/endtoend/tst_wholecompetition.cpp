@@ -1,20 +1,20 @@
 // One whole competition run as an organiser runs it, through the real windows
 // and the module entry functions, one step per test function in order; each
 // step checks the tables and the files against what the rules give.
-#include "../registration/registrationfixture.h"
+#include "../shell/registration/registrationfixture.h"
+#include "backup/directorylist.h"
 #include "codepage.h"
+#include "common/installationcheck.h"
 #include "competitionplan.h"
-#include "directorylist.h"
+#include "exhibitions/tfnovyrok.h"
 #include "exhibitionsettings.h"
 #include "inifile.h"
-#include "installationcheck.h"
+#include "mainwindow/tfmain.h"
+#include "mainwindow/tfnastav.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
 #include "tablefile.h"
 #include "testinstallation.h"
-#include "tfmain.h"
-#include "tfnastav.h"
-#include "tfnovyrok.h"
 
 #include <QAction>
 #include <QCheckBox>

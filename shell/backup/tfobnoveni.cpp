@@ -1,0 +1,141 @@
+#include "tfobnoveni.h"
+#include "backup.h"
+
+#include "common/appstate.h"
+#include "common/shellwidgets.h"
+#include "directorylist.h"
+#include "fatal.h"
+#include "hints.h"
+#include "messages.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+TFObnoveni::TFObnoveni(QWidget* parent) : QDialog(parent) {
+    shellwidgets::setUpDialog(this, QStringLiteral("FObnoveni"), QStringLiteral("Obnovení dat ze zálohy"),
+                              501, 411, true);
+    if (!fatal::openTable(install_, paths::installDataDir(appState().programDir),
+                          QStringLiteral("Install.db"), QStringLiteral("ZAL_OUT"), 1))
+        return;
+    entries_ = backupfiles::installEntries(install_);
+    buildControls();
+    DirectoryLB->setDirectory(QDir::homePath());
+    ready_ = true;
+}
+
+void TFObnoveni::buildControls() {
+    auto* layout = new QGridLayout(this);
+    shellwidgets::closingMenu(this, layout, QStringLiteral("&Konec"));
+    DirectoryLB = addDirectoryPicker(this, layout);
+    connect(DirectoryLB, &DirectoryList::changed, this, &TFObnoveni::DirectoryLBChange);
+
+    auto label = [this](const QString& name, bool bold) {
+        auto* l = new QLabel(this);
+        l->setObjectName(name);
+        if (bold)
+            l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        return l;
+    };
+    auto* heading = new QLabel(QStringLiteral("Záloha :"), this);
+    heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    layout->addWidget(heading, 0, 1, 1, 2);
+    LDate = label(QStringLiteral("LDate"), false);
+    LTime = label(QStringLiteral("LTime"), false);
+    LTyp = label(QStringLiteral("LTyp"), true);
+    LSoub = label(QStringLiteral("LSoub"), false);
+    layout->addWidget(new QLabel(QStringLiteral("Datum :"), this), 1, 1);
+    layout->addWidget(LDate, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Čas :"), this), 2, 1);
+    layout->addWidget(LTime, 2, 2);
+    layout->addWidget(LTyp, 3, 1, 1, 2);
+    layout->addWidget(LSoub, 4, 1, 1, 2);
+
+    BObnovit =
+        shellwidgets::button(this, QStringLiteral("BObnovit"), QStringLiteral("&Obnovit ze zálohy"), 22);
+    BObnovit->setDefault(true);
+    connect(BObnovit, &QPushButton::clicked, this, &TFObnoveni::BObnovitClick);
+    layout->addWidget(BObnovit, 5, 1, 1, 2);
+
+    layout->addWidget(
+        shellwidgets::infoGroup(
+            this, {QStringLiteral("Pozor ! Obnovíte-li data ze zálohy, budou aktuální data smazána.")}),
+        7, 0, 1, 3);
+}
+
+void TFObnoveni::showCount(int left) {
+    LSoub->setText(QStringLiteral("Zbývá zkopírovat %1 souborů z %2").arg(left).arg(count_));
+    LSoub->repaint();
+}
+
+void TFObnoveni::DirectoryLBChange() {
+    const QString dir = DirectoryLB->directory();
+    if (!backupfiles::hasDescription(dir)) {
+        BObnovit->setEnabled(false);
+        LTyp->setText(QStringLiteral("Záloha neexistuje"));
+        LDate->clear();
+        LTime->clear();
+        count_ = 0;
+        showCount(0);
+        return;
+    }
+    BObnovit->setEnabled(true);
+    const backupfiles::Description description = backupfiles::readDescription(dir);
+    LDate->setText(description.date);
+    LTime->setText(description.time);
+    full_ = description.full;
+    LTyp->setText(full_ ? QStringLiteral("Kompletní záloha") : QStringLiteral("Standardní záloha"));
+    count_ = backupfiles::backedUpFileCount(dir);
+    showCount(count_);
+}
+
+void TFObnoveni::BObnovitClick() {
+    if (!messages::ask(QStringLiteral("Dotaz"), QStringLiteral("Chcete opravdu obnovit data ze zálohy ?")))
+        return;
+    if (!messages::ask(QStringLiteral("Ověření"), QStringLiteral("Smazat aktuální data ?"))) {
+        messages::notice(QStringLiteral("Upozornění"), QStringLiteral("Obnovení ze zálohy bylo zrušeno"));
+        return;
+    }
+    restore();
+}
+
+void TFObnoveni::restore() {
+    const QString backup = DirectoryLB->directory();
+    const QString exhibition = appState().exhibitionDir;
+    int left = count_;
+    const QString missingCaption = messages::errorCaption(QStringLiteral("ZAL_OUT"), full_ ? 3 : 2);
+    auto restoreFile = [&](const QString& name) {
+        const QString error =
+            backupfiles::copySafely(paths::resolve(backup, name), paths::resolve(exhibition, name));
+        if (!error.isEmpty()) {
+            messages::error(messages::errorCaption(QStringLiteral("ZAL_OUT"), 4),
+                            QStringLiteral("Soubor ") + name + QStringLiteral(" nebyl obnoven: ") + error);
+            return;
+        }
+        --left;
+    };
+    for (const backupfiles::InstallEntry& entry : backupfiles::ofKind(entries_, full_)) {
+        if (QFileInfo(paths::resolve(backup, entry.file)).isFile())
+            restoreFile(entry.file);
+        else
+            messages::error(missingCaption,
+                            QStringLiteral("Soubor ") + backup + entry.file +
+                                QStringLiteral(" neexistuje! Obnovení ze zálohy nebude kompletní."));
+        showCount(left);
+    }
+    if (paths::fileExists(backup, QStringLiteral("Kvasnik.ini"))) {
+        restoreFile(QStringLiteral("Kvasnik.ini"));
+        showCount(left);
+    }
+    messages::notice(QStringLiteral("Informace"), QStringLiteral("Záloha obnovena z ") + backup);
+}
+
+void openRestore(QWidget* parent) {
+    TFObnoveni window(parent);
+    if (window.isReady())
+        window.exec();
+}

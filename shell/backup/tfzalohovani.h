@@ -1,0 +1,58 @@
+#pragma once
+
+#include "backupfiles.h"
+#include "tablefile.h"
+
+#include <QDialog>
+
+class DirectoryList;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+// Backup of the exhibition's files into a directory the user picks.
+class TFZalohovani : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFZalohovani(QWidget* parent);
+    bool isReady() const { return ready_; }
+
+public slots:
+    void DirectoryLBChange();
+    void RBNecoClick();
+    void RBVseClick();
+    void BOKClick();
+
+private:
+    void buildControls();
+    void plan();
+    void showFigures();
+    bool full() const;
+    // Copies one found file into the target; false ends the walk.
+    bool copyOne(const backupfiles::FoundFile& file, const QString& target, const QString& tooLargeCaption);
+
+    TableFile install_;
+    QList<backupfiles::InstallEntry> entries_;
+    backupfiles::Plan plan_;
+    backupfiles::Space space_;
+    QString targetDir_;
+    qint64 remainingBytes_ = 0;
+    int filesLeft_ = 0;
+    int fileCount_ = 0;
+
+    DirectoryList* DirectoryLB = nullptr;
+    QRadioButton* RBNeco = nullptr;
+    QRadioButton* RBVse = nullptr;
+    QCheckBox* CBDir = nullptr;
+    QLabel* LSize = nullptr;
+    QLabel* LFree = nullptr;
+    QLabel* LPozor = nullptr;
+    QLabel* LZbytek = nullptr;
+    QPushButton* BOK = nullptr;
+    QProgressBar* BiGSize = nullptr;
+    QProgressBar* BiGFile = nullptr;
+    bool ready_ = false;
+};

@@ -1,0 +1,286 @@
+#include "tfopravka.h"
+
+#include "common/appstate.h"
+#include "common/programprogress.h"
+#include "common/shelllisting.h"
+#include "common/shellwidgets.h"
+#include "destinationswitch.h"
+#include "fatal.h"
+#include "hints.h"
+#include "messages.h"
+#include "printergroup.h"
+#include "sortedtextlist.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString unit = QStringLiteral("OPRAVKA");
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& style = QString()) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setStyleSheet(style);
+    return label;
+}
+} // namespace
+
+TFOpravka::TFOpravka(bool adjustment, int tables, QWidget* parent) : QDialog(parent) {
+    shellwidgets::setUpDialog(this, QStringLiteral("FOpravka"), QStringLiteral("Roztřídění vzorků ke stolům"),
+                              860, 600, false);
+    buildControls(tables);
+    ready_ = open(adjustment);
+}
+
+void TFOpravka::buildControls(int tables) {
+    const ExhibitionSettings& settings = appState().exhibition;
+
+    auto* crateGroup = new QGroupBox(QStringLiteral(" Obsah přepravek "), this);
+    LPop = namedLabel(crateGroup, QStringLiteral("LPop"));
+    LPop->setText(settings.specialsApart
+                      ? QStringLiteral("Bedna - Typ vína | Speciální (vz. v bedně) # odrůdy")
+                      : QStringLiteral("Bedna - Typ vína | (vz. v bedně) # odrůdy"));
+    LBBedny = sortedtextlist::create(crateGroup, QStringLiteral("LBBedny"));
+    hints::set(LBBedny, 113);
+    auto* crateLayout = new QVBoxLayout(crateGroup);
+    crateLayout->addWidget(LPop);
+    crateLayout->addWidget(LBBedny);
+
+    auto* tableGroup = new QGroupBox(QStringLiteral(" Obsah stolů "), this);
+    CBStul = new QComboBox(tableGroup);
+    CBStul->setObjectName(QStringLiteral("CBStul"));
+    hints::set(CBStul, 14);
+    for (int table = 1; table <= tables; ++table)
+        CBStul->addItem(QString::number(table));
+    CBStul->setCurrentIndex(-1);
+    LBStul = sortedtextlist::create(tableGroup, QStringLiteral("LBStul"));
+    hints::set(LBStul, 114);
+    LBObsah = sortedtextlist::create(tableGroup, QStringLiteral("LBObsah"));
+    LBObsah->setFlow(QListView::TopToBottom);
+    LBObsah->setWrapping(true);
+    LBObsah->setResizeMode(QListView::Adjust);
+    hints::set(LBObsah, 115);
+    LCelkem = namedLabel(tableGroup, QStringLiteral("LCelkem"), QStringLiteral("font-weight: bold;"));
+    LNat = namedLabel(tableGroup, QStringLiteral("LNat"));
+    LNat->setText(QStringLiteral("z toho ") + settings.specialName);
+    LPrirodni = namedLabel(tableGroup, QStringLiteral("LPrirodni"), QStringLiteral("font-weight: bold;"));
+    LNat->setVisible(settings.specialsApart);
+    LPrirodni->setVisible(settings.specialsApart);
+    auto* tableLayout = new QGridLayout(tableGroup);
+    tableLayout->addWidget(new QLabel(QStringLiteral("Stůl číslo :"), tableGroup), 0, 0);
+    tableLayout->addWidget(CBStul, 0, 1);
+    tableLayout->addWidget(LBStul, 1, 0, 1, 4);
+    tableLayout->addWidget(LBObsah, 2, 0, 1, 4);
+    tableLayout->addWidget(new QLabel(QStringLiteral("Vzorků u stolu :"), tableGroup), 3, 0);
+    tableLayout->addWidget(LCelkem, 3, 1);
+    tableLayout->addWidget(LNat, 3, 2);
+    tableLayout->addWidget(LPrirodni, 3, 3);
+
+    auto* varietyGroup = new QGroupBox(QStringLiteral(" Počty v odrůdách "), this);
+    LBOdrudy = sortedtextlist::create(varietyGroup, QStringLiteral("LBOdrudy"));
+    hints::set(LBOdrudy, 116);
+    BTisk = shellwidgets::button(varietyGroup, QStringLiteral("BTisk"), QStringLiteral("T&isk"), 117);
+    auto* varietyLayout = new QVBoxLayout(varietyGroup);
+    varietyLayout->addWidget(LBOdrudy);
+    varietyLayout->addWidget(BTisk);
+
+    auto* destinationGroup = new QGroupBox(QStringLiteral(" Směrování výstupu "), this);
+    destination_ = new DestinationSwitch(destinationGroup, report::Destination::File);
+    hints::set(destination_->soubor(), 119);
+    hints::set(destination_->tiskarna(), 120);
+    auto* destinationLayout = new QVBoxLayout(destinationGroup);
+    destinationLayout->addWidget(destination_->soubor());
+    destinationLayout->addWidget(destination_->tiskarna());
+    printer_ = new PrinterGroup(this);
+
+    BOK = shellwidgets::button(this, QStringLiteral("BOK"), QStringLiteral("V &pořádku"), 9);
+    BOK->setDefault(true);
+    BTiskni =
+        shellwidgets::button(this, QStringLiteral("BTiskni"), QStringLiteral("&Tiskni atuální stav"), 118);
+    BZrus = shellwidgets::button(this, QStringLiteral("BZrus"), QStringLiteral("&Zruš"), 0);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(varietyGroup, 1);
+    side->addWidget(destinationGroup);
+    side->addWidget(printer_);
+    side->addWidget(BOK);
+    side->addWidget(BTiskni);
+    side->addWidget(BZrus);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(crateGroup, 3);
+    layout->addWidget(tableGroup, 3);
+    layout->addLayout(side, 2);
+
+    connect(CBStul, &QComboBox::currentIndexChanged, this, &TFOpravka::CBStulChange);
+    connect(LBBedny, &QListWidget::itemDoubleClicked, this, &TFOpravka::LBBednyDblClick);
+    connect(LBStul, &QListWidget::itemDoubleClicked, this, &TFOpravka::LBStulDblClick);
+    connect(BTisk, &QPushButton::clicked, this, &TFOpravka::BTiskClick);
+    connect(BTiskni, &QPushButton::clicked, this, &TFOpravka::BTiskniClick);
+    connect(BOK, &QPushButton::clicked, this, &TFOpravka::BOKClick);
+    connect(BZrus, &QPushButton::clicked, this, &TFOpravka::BZrusClick);
+}
+
+bool TFOpravka::open(bool adjustment) {
+    const QString& dir = appState().exhibitionDir;
+    if (!fatal::openTable(crateTable_, dir, QStringLiteral("Bodovani.db"), unit, 1) ||
+        !fatal::openTable(samples_, dir, QStringLiteral("Vzorek.db"), unit, 2) ||
+        !fatal::openTable(varieties_, dir, QStringLiteral("Vino.db"), unit, 3))
+        return false;
+
+    QList<Crate> crates;
+    {
+        ProgramProgress progress(QStringLiteral("Plnění databáze ..."));
+        const ExhibitionSettings& settings = appState().exhibition;
+        crates =
+            cratetable::collect(samples_, adjustment, QString(settings.specialMark), progress.callback());
+        if (!cratetable::store(crateTable_, crates))
+            reportWriteFailure(crateTable_);
+    }
+    destination_->setDestination(report::Destination::File);
+
+    for (const Crate& crate : std::as_const(crates)) {
+        crates_.insert(crate.number, crate);
+        sortedtextlist::add(LBBedny, cratetable::crateLine(crate), crate.number);
+    }
+    if (adjustment) {
+        for (int row = 0; row < LBBedny->count();) {
+            const int number = LBBedny->item(row)->data(Qt::UserRole).toInt();
+            const int table = crates_.value(number).table;
+            if (table != 0) {
+                placements_.append({table, number});
+                delete LBBedny->takeItem(row);
+            } else {
+                ++row;
+            }
+        }
+    }
+
+    {
+        ProgramProgress progress(QStringLiteral("Plnění databáze ..."));
+        for (const QString& item : cratetable::varietyCounts(varieties_, samples_, progress.callback()))
+            sortedtextlist::add(LBOdrudy, item);
+    }
+    return true;
+}
+
+int TFOpravka::chosenTable() const {
+    return CBStul->currentIndex() < 0 ? 0 : CBStul->currentText().toInt();
+}
+
+void TFOpravka::showTable() {
+    LBStul->clear();
+    LBObsah->clear();
+    const int table = chosenTable();
+    int total = 0;
+    int specialTotal = 0;
+    if (table != 0) {
+        for (const Placement& placement : std::as_const(placements_)) {
+            if (placement.table != table)
+                continue;
+            const Crate crate = crates_.value(placement.crate);
+            sortedtextlist::add(LBStul, cratetable::crateLine(crate), crate.number);
+            sortedtextlist::add(LBObsah, crate.varieties + QLatin1Char('-') + QString::number(crate.samples) +
+                                             QLatin1Char('x'));
+            total += crate.samples;
+            if (!crate.specialMark.isEmpty())
+                specialTotal += crate.samples;
+        }
+    }
+    LCelkem->setText(QString::number(total));
+    LPrirodni->setText(QString::number(specialTotal));
+}
+
+void TFOpravka::CBStulChange() {
+    showTable();
+}
+
+void TFOpravka::LBBednyDblClick() {
+    const int table = chosenTable();
+    if (table == 0) {
+        LBStul->clear();
+        return;
+    }
+    QListWidgetItem* item = LBBedny->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    placements_.append({table, item->data(Qt::UserRole).toInt()});
+    delete LBBedny->takeItem(LBBedny->row(item));
+    showTable();
+}
+
+void TFOpravka::LBStulDblClick() {
+    QListWidgetItem* item = LBStul->currentItem();
+    if (chosenTable() == 0 || !item || !item->isSelected())
+        return;
+    const int crate = item->data(Qt::UserRole).toInt();
+    addUnplaced(crate);
+    for (qsizetype i = 0; i < placements_.size(); ++i) {
+        if (placements_.at(i).crate == crate) {
+            placements_.removeAt(i);
+            break;
+        }
+    }
+    showTable();
+}
+
+void TFOpravka::addUnplaced(int crate) {
+    sortedtextlist::add(LBBedny, cratetable::crateLine(crates_.value(crate)), crate);
+}
+
+bool TFOpravka::writePlacements() {
+    ProgramProgress progress(QStringLiteral("Rozmístění přepravek ke stolům ..."));
+    if (cratetable::assign(crateTable_, placements_, progress.callback()))
+        return true;
+    reportWriteFailure(crateTable_);
+    return false;
+}
+
+void TFOpravka::reportWriteFailure(const TableFile& table) {
+    messages::error(
+        QStringLiteral("Chyba"),
+        QStringLiteral("Do databáze %1 nelze zapisovat ! %2").arg(table.path(), table.errorText()));
+}
+
+void TFOpravka::BTiskniClick() {
+    if (!writePlacements())
+        return;
+    ShellListing listing;
+    listing.add(report::Style::ColumnHeader, QStringLiteral("\tStůl\tPřepravka\tTyp vína\tPismeno"));
+    listing.add(report::Style::ColumnHeader, report::ruleLine());
+    listing.add(report::Style::Body, cratetable::distributionLines(crateTable_));
+    listing.print(destination_->destination(), appState().textsDir, QStringLiteral("Stoly.Opr"),
+                  QStringLiteral("STOLY.OPR"), printer_->refreshResolution());
+}
+
+void TFOpravka::BTiskClick() {
+    ShellListing listing;
+    listing.add(report::Style::ColumnHeader, QStringLiteral("\tPočty vzorků jednotlivých odrůd"));
+    listing.add(report::Style::ColumnHeader, report::ruleLine());
+    for (int row = 0; row < LBOdrudy->count(); ++row)
+        listing.add(report::Style::Body, QLatin1Char('\t') + LBOdrudy->item(row)->text());
+    listing.print(destination_->destination(), appState().textsDir, QStringLiteral("PocOdr.Opr"),
+                  QStringLiteral("POCODR.OPR"), printer_->refreshResolution());
+}
+
+void TFOpravka::BOKClick() {
+    if (!writePlacements())
+        return;
+    hide();
+    {
+        ProgramProgress progress(QStringLiteral("Rozmístění vzorků ke stolům ..."));
+        if (!cratetable::applyToSamples(crateTable_, samples_, progress.callback()))
+            reportWriteFailure(samples_);
+    }
+    accept();
+}
+
+void TFOpravka::BZrusClick() {
+    reject();
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "samplenumbering.h"
+#include "tablefile.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class LookupGrid;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+// The registration of samples at the reception desk: supplier, variety,
+// vintage and note typed from the keyboard, each sample saved with its number
+// and crate, the tables saved automatically every so many samples or minutes.
+class TFVzorek : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the exhibition and its settings from the global state.
+    explicit TFVzorek(QWidget* parent);
+    ~TFVzorek() override;
+
+    // False when a table could not be opened (the fatal error was shown).
+    bool opened() const { return opened_; }
+
+public slots:
+    void TimerMinTimer();
+
+private slots:
+    void EPrijmeniChange();
+    void EOdrudaChange();
+    void SBRokChange(int year);
+    void CBAktivniClick();
+    void DBGOsobaDblClick();
+    void DBGVinoDblClick();
+    void BVlozClick();
+    void BStejnyClick();
+    void BKonecClick();
+    void BZrusitClick();
+    void BEndClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+private:
+    void buildEntry();
+    void buildLookup();
+    void arrangeWindow();
+    bool openTables(int failureNumber);
+    void loadSuppliers();
+    void loadVarieties();
+    void fillNotes();
+    void greet();
+
+    void clearForm();
+    void validateForm();
+    void searchGrids();
+    void setDefaultButton(QPushButton* button);
+
+    void fieldLeft(QWidget* field, QWidget* next, Qt::FocusReason reason);
+    void supplierFieldLeft(QLineEdit* field);
+    void varietyLeft(QWidget* next);
+    void vintageLeft();
+    void noteLeft(QWidget* next, Qt::FocusReason reason);
+    void chooseVariety(const QString& code, const QString& letter, const QString& type);
+    void leaveFocusedField();
+
+    std::optional<SampleEntry> saveSample();
+    SampleEntry entry() const;
+    void showSaved(int number, int crate);
+    void automaticSave();
+    bool entryEmpty() const;
+
+    TableFile samples_;
+    TableFile notes_;
+    TableFile suppliers_;
+    TableFile varieties_;
+    SampleNumbering numbering_;
+    bool opened_ = false;
+    bool varietiesByName_ = false;
+
+    QLineEdit* EPrijmeni = nullptr;
+    QLineEdit* EJmeno = nullptr;
+    QLineEdit* EAdresa = nullptr;
+    QLineEdit* EObec = nullptr;
+    QLineEdit* EOdruda = nullptr;
+    QLineEdit* ERocnik = nullptr;
+    QScrollBar* SBRok = nullptr;
+    QComboBox* CBPoznamka = nullptr;
+    QCheckBox* CBNatural = nullptr;
+    QLabel* LPismVino = nullptr;
+    QLabel* LVino = nullptr;
+    QLabel* LTypVino = nullptr;
+    QPushButton* BVloz = nullptr;
+    QPushButton* BStejny = nullptr;
+    QPushButton* BKonec = nullptr;
+    QPushButton* BZrusit = nullptr;
+    QPushButton* BEnd = nullptr;
+    QLabel* LVzorek = nullptr;
+    QLabel* LOsoba = nullptr;
+    QLabel* LPismeno = nullptr;
+    QLabel* LCislo = nullptr;
+    QLabel* LBox = nullptr;
+    QGroupBox* GBNatural = nullptr;
+    QLabel* LNatural = nullptr;
+    QCheckBox* CBAktivni = nullptr;
+    LookupGrid* DBGOsoba = nullptr;
+    LookupGrid* DBGVino = nullptr;
+    QTimer* TimerMin = nullptr;
+    QWidget* entryPanel_ = nullptr;
+    QWidget* lookupPanel_ = nullptr;
+};

@@ -1,0 +1,237 @@
+#include "../shellfixture.h"
+#include "backup/backupfiles.h"
+#include "backup/directorylist.h"
+#include "backup/tfobnoveni.h"
+#include "backup/tfzalohovani.h"
+#include "inifile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList standardFiles{"Vzorek.db", "Osoba.db", "Vino.db", "Typy.db", "Poznamka.db"};
+const QStringList workFiles{"Bodovani.db", "Katalog.db", "Hodnoty.db", "Obec.db", "Body.db"};
+
+void registerSamples(ShellFixture& f) {
+    QVERIFY(f.builder.supplier(1, QStringLiteral("Novák"), QStringLiteral("Jan"), QStringLiteral("Hlavní 1"),
+                               QStringLiteral("Kvasice")));
+    for (int kod = 1; kod <= 5; ++kod) {
+        ExhibitionBuilder::Sample sample;
+        sample.kod = kod;
+        sample.supplier = 1;
+        sample.variety = QStringLiteral("MT");
+        sample.vintage = 2008;
+        sample.letter = QStringLiteral("A");
+        sample.number = kod;
+        QVERIFY(f.builder.sample(sample));
+    }
+}
+
+QByteArray bytes(const QString& dir, const QString& name) {
+    return testfiles::read(paths::resolve(dir, name));
+}
+
+} // namespace
+
+class TestBackupRestore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir target;
+
+    static void backUp(const QString& to, bool full, bool newDirectory) {
+        TFZalohovani window(nullptr);
+        QVERIFY(window.isReady());
+        window.findChild<QCheckBox*>(QStringLiteral("CBDir"))->setChecked(newDirectory);
+        if (full)
+            window.findChild<QRadioButton*>(QStringLiteral("RBVse"))->click();
+        window.findChild<DirectoryList*>(QStringLiteral("DirectoryLB"))->setDirectory(to);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BOK")), Qt::LeftButton);
+    }
+
+    static void restoreFrom(const QString& from) {
+        TFObnoveni window(nullptr);
+        QVERIFY(window.isReady());
+        window.findChild<DirectoryList*>(QStringLiteral("DirectoryLB"))->setDirectory(from);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BObnovit")), Qt::LeftButton);
+    }
+
+private slots:
+    void cleanup() {
+        backupfiles::setSpaceProbe({});
+        QDir(target.path()).removeRecursively();
+        QDir().mkpath(target.path());
+    }
+
+    void aStandardBackupRestoresTheDataTables() {
+        ShellFixture f;
+        registerSamples(f);
+        backUp(target.path(), false, false);
+        const QString backup = paths::withSeparator(target.path());
+        QCOMPARE(f.recorder.texts(), QStringList{"Informace|Záloha provedena do " + backup});
+        QStringList expected = standardFiles;
+        expected << "Kvasnik.ini"
+                 << "KvasZal2.inf";
+        expected.sort();
+        QStringList present = QDir(backup).entryList(QDir::Files);
+        present.sort();
+        QCOMPARE(present, expected);
+        const backupfiles::Description description = backupfiles::readDescription(backup);
+        QVERIFY(!description.full);
+        QCOMPARE(description.date, QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+
+        QMap<QString, QByteArray> saved;
+        for (const QString& name : standardFiles + QStringList{"Kvasnik.ini"})
+            saved[name] = bytes(f.exhibitionDir, name);
+        // Damage: a sample deleted, a supplier changed, the settings rewritten.
+        QVERIFY(
+            f.builder.exec(QStringLiteral("Vzorek.db"), QStringLiteral("DELETE FROM Vzorek WHERE Kod > 2")));
+        QVERIFY(
+            f.builder.exec(QStringLiteral("Osoba.db"), QStringLiteral("UPDATE Osoba SET Prijmeni = 'X'")));
+        QFile::remove(f.exhibitionDir + QStringLiteral("Kvasnik.ini"));
+        const QByteArray workTable = bytes(f.exhibitionDir, QStringLiteral("Katalog.db"));
+
+        f.recorder.clear();
+        restoreFrom(backup);
+        QCOMPARE(f.recorder.texts(),
+                 (QStringList{"Dotaz|Chcete opravdu obnovit data ze zálohy ?",
+                              "Ověření|Smazat aktuální data ?", "Informace|Záloha obnovena z " + backup}));
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            QVERIFY2(bytes(f.exhibitionDir, it.key()) == it.value(), qPrintable(it.key()));
+        QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Katalog.db")), workTable);
+        QVERIFY(QDir(f.exhibitionDir).entryList({"*.part"}, QDir::Files).isEmpty());
+    }
+
+    void aFullBackupTakesEveryListedFile() {
+        ShellFixture f;
+        registerSamples(f);
+        backUp(target.path(), true, false);
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(),
+                 standardFiles.size() + workFiles.size() + 2);
+        QVERIFY(backupfiles::readDescription(target.path()).full);
+    }
+
+    void newSubdirectoriesAreNumbered() {
+        ShellFixture f;
+        backUp(target.path(), false, true);
+        backUp(target.path(), false, true);
+        QVERIFY(backupfiles::hasDescription(target.path() + QStringLiteral("/Zaloha.2009-1")));
+        QVERIFY(backupfiles::hasDescription(target.path() + QStringLiteral("/Zaloha.2009-2")));
+        for (const messages::Message& message : f.recorder.shown())
+            QCOMPARE(message.caption, QStringLiteral("Informace"));
+    }
+
+    void declinedOverwriteKeepsTheOldBackup() {
+        ShellFixture f;
+        backUp(target.path(), false, false);
+        const QByteArray description = bytes(target.path(), backupfiles::descriptionFile);
+        registerSamples(f);
+        const QByteArray before = bytes(target.path(), QStringLiteral("Vzorek.db"));
+        f.recorder.clear();
+        f.recorder.answer(messages::Answer::No);
+        backUp(target.path(), true, false);
+        QCOMPARE(f.recorder.texts(), (QStringList{"Dotaz|Záloha již existuje! Chcete ji přepsat?",
+                                                  "Upozornění|Záloha nebyla provedena."}));
+        QCOMPARE(bytes(target.path(), QStringLiteral("Vzorek.db")), before);
+        QCOMPARE(bytes(target.path(), backupfiles::descriptionFile), description);
+    }
+
+    void planningFollowsKindAndRoom() {
+        ShellFixture f;
+        backupfiles::setSpaceProbe([](const QString&) { return backupfiles::Space{100, 1000}; });
+        TFZalohovani window(nullptr);
+        window.findChild<DirectoryList*>(QStringLiteral("DirectoryLB"))->setDirectory(target.path());
+        auto* left = window.findChild<QLabel*>(QStringLiteral("LZbytek"));
+        QCOMPARE(left->text(), QStringLiteral("Zbývá zkopírovat 6 souborů z 6"));
+        window.findChild<QRadioButton*>(QStringLiteral("RBVse"))->click();
+        QCOMPARE(left->text(), QStringLiteral("Zbývá zkopírovat 11 souborů z 11"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LFree"))->text(), QStringLiteral("0,00 MB"));
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("LPozor"))->isHidden());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("BOK"))->isEnabled());
+        QVERIFY(QDir(target.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void sizesAreSixtyFourBit() {
+        QCOMPARE(backupfiles::megabytes(5LL * 1024 * 1024 * 1024), QStringLiteral("5120,00 MB"));
+        QCOMPARE(backupfiles::megabytes(1572864), QStringLiteral("1,50 MB"));
+    }
+
+    void restoreTakesOnlyTheFilesOfItsKind() {
+        ShellFixture f;
+        registerSamples(f);
+        backUp(target.path(), false, false);
+        // A work table lying in a standard backup is not restored.
+        QFile::copy(f.exhibitionDir + QStringLiteral("Katalog.db"),
+                    target.path() + QStringLiteral("/Katalog.db"));
+        QFile::remove(target.path() + QStringLiteral("/Osoba.db"));
+        IniFile(target.path() + QStringLiteral("/KvasZal2.inf"))
+            .writeSection(QStringLiteral("Informace"),
+                          {{QStringLiteral("Čas zálohy"), QStringLiteral("10:00:00")}});
+        TFObnoveni window(nullptr);
+        window.findChild<DirectoryList*>(QStringLiteral("DirectoryLB"))->setDirectory(target.path());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LDate"))->text(), QStringLiteral("1.1.1900"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LTyp"))->text(),
+                 QStringLiteral("Standardní záloha"));
+        // Vzorek, Vino, Typy, Poznamka, Katalog and Kvasnik.ini
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LSoub"))->text(),
+                 QStringLiteral("Zbývá zkopírovat 6 souborů z 6"));
+        const QByteArray katalog = bytes(f.exhibitionDir, QStringLiteral("Katalog.db"));
+        QVERIFY(f.builder.exec(QStringLiteral("Katalog.db"),
+                               QStringLiteral("INSERT INTO Katalog (PisCis) VALUES ('A 1')")));
+        const QByteArray changedKatalog = bytes(f.exhibitionDir, QStringLiteral("Katalog.db"));
+        QVERIFY(changedKatalog != katalog);
+        f.recorder.clear();
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BObnovit")), Qt::LeftButton);
+        const QString backup = paths::withSeparator(target.path());
+        QVERIFY(f.recorder.texts().contains(
+            QStringLiteral("Chyba ZAL_OUT-2|Soubor ") + backup +
+            QStringLiteral("Osoba.db neexistuje! Obnovení ze zálohy nebude kompletní.")));
+        QCOMPARE(f.recorder.texts().last(), QStringLiteral("Informace|Záloha obnovena z ") + backup);
+        QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Katalog.db")), changedKatalog);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LSoub"))->text(),
+                 QStringLiteral("Zbývá zkopírovat 1 souborů z 6"));
+    }
+
+    void restoreQuestions_data() {
+        QTest::addColumn<int>("noAt");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no to the first") << 0 << QStringList{"Dotaz|Chcete opravdu obnovit data ze zálohy ?"};
+        QTest::newRow("no to the second")
+            << 1
+            << QStringList{"Dotaz|Chcete opravdu obnovit data ze zálohy ?", "Ověření|Smazat aktuální data ?",
+                           "Upozornění|Obnovení ze zálohy bylo zrušeno"};
+    }
+    void restoreQuestions() {
+        QFETCH(int, noAt);
+        ShellFixture f;
+        backUp(target.path(), false, false);
+        registerSamples(f);
+        const QByteArray current = bytes(f.exhibitionDir, QStringLiteral("Vzorek.db"));
+        f.recorder.clear();
+        if (noAt == 1)
+            f.recorder.answer(messages::Answer::Yes);
+        f.recorder.answer(messages::Answer::No);
+        restoreFrom(target.path());
+        QTEST(f.recorder.texts(), "expected");
+        QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Vzorek.db")), current);
+    }
+
+    void aDirectoryWithoutDescriptionCannotBeRestored() {
+        ShellFixture f;
+        TFObnoveni window(nullptr);
+        window.findChild<DirectoryList*>(QStringLiteral("DirectoryLB"))->setDirectory(target.path());
+        QVERIFY(!window.findChild<QPushButton*>(QStringLiteral("BObnovit"))->isEnabled());
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LTyp"))->text(),
+                 QStringLiteral("Záloha neexistuje"));
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("LSoub"))->text(),
+                 QStringLiteral("Zbývá zkopírovat 0 souborů z 0"));
+    }
+};
+
+QTEST_MAIN(TestBackupRestore)
+#include "tst_backuprestore.moc"
