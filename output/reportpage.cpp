@@ -52,3 +52,7 @@ bool ReportPage::save(const QString& textsDir, const QString& pageName) {
     viewer::open(path);
     return true;
 }
+
+QString report::pageText(const QString& text) {
+    return text.toHtmlEscaped();
+}

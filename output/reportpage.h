@@ -37,3 +37,12 @@ private:
     QStringList lines_;
     Container container_;
 };
+
+namespace report {
+
+// A stored text (a name, a note, a code) as it goes into a page: "<", ">",
+// "&" and quotes escaped, so that it prints as typed and cannot break the
+// page. Text files take stored texts as they are.
+KVOUTPUT_EXPORT QString pageText(const QString& text);
+
+} // namespace report

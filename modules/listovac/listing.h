@@ -37,10 +37,6 @@ public:
     virtual QStringList lines(int step, report::Destination destination) const = 0;
 };
 
-// Data texts go into a page escaped, so that a name holding "<" or "&"
-// cannot break the page; text files take them as they are.
-inline QString pageText(const QString& text) {
-    return text.toHtmlEscaped();
-}
+using report::pageText;
 
 } // namespace listovac

@@ -1,5 +1,7 @@
 #include "statisticsreports.h"
 
+#include "reportpage.h"
+
 #include <QHash>
 
 namespace statovac {
@@ -9,6 +11,8 @@ namespace {
 bool isPage(report::Destination destination) {
     return destination == report::Destination::Printer;
 }
+
+using report::pageText;
 
 QString fiveOrThree(int n, const QString& five, const QString& three) {
     return n == 5 ? five : three;
@@ -78,7 +82,7 @@ QStringList StatisticsReports::general(report::Destination destination) const {
         for (int i = 0; i < labels.size(); ++i) {
             lines << "<tr>"
                   << "<td width=\"50%\">" + labels.at(i) + "</td>"
-                  << "<td width=\"50%\">" + values.at(i) + "</td>"
+                  << "<td width=\"50%\">" + pageText(values.at(i)) + "</td>"
                   << "</tr>";
         }
         lines << "</table>"
@@ -87,26 +91,26 @@ QStringList StatisticsReports::general(report::Destination destination) const {
               << "<dl>"
               << "<dt>Bílé :</dt>";
         for (const QString& line : figures_.oldestWhite)
-            lines << "<dd>" + line + "</dd>";
+            lines << "<dd>" + pageText(line) + "</dd>";
         lines << "<dt>Červené :</dt>";
         for (const QString& line : figures_.oldestRed)
-            lines << "<dd>" + line + "</dd>";
+            lines << "<dd>" + pageText(line) + "</dd>";
         lines << "</dl>";
         for (int n : {5, 3}) {
             lines << "<br>"
                   << "<p><b>" + collectionHeading(n) + "</b></p>";
             for (const Collection* collection : bestCollections(n)) {
                 lines << "<dl>"
-                      << "<dt>" + supplierWithAverage(*collection, n) + "</dt>";
+                      << "<dt>" + pageText(supplierWithAverage(*collection, n)) + "</dt>";
                 for (int i = 0; i < n; ++i)
-                    lines << "<dd>" + sampleText(collection->samples.at(i)) + "</dd>";
+                    lines << "<dd>" + pageText(sampleText(collection->samples.at(i))) + "</dd>";
                 lines << "</dl>";
             }
             lines << "<br>";
         }
         lines << "<p><b>Dodavatel s nejvíce dodanými vzorky :</b></p>"
               << "<dl>"
-              << "<dt>" + mostLine + "</dt>"
+              << "<dt>" + pageText(mostLine) + "</dt>"
               << "</dl>";
         return lines;
     }
@@ -155,11 +159,11 @@ QStringList StatisticsReports::allCollections(report::Destination destination, i
         if (collection.count < n)
             continue;
         step();
-        lines << (page ? "<dt>" + supplierWithAverage(collection, n) + "</dt>"
-                       : "\t\t" + supplierWithAverage(collection, n));
+        const QString supplier = supplierWithAverage(collection, n);
+        lines << (page ? "<dt>" + pageText(supplier) + "</dt>" : "\t\t" + supplier);
         for (int i = 0; i < n; ++i) {
             const QString sample = sampleText(collection.samples.at(i));
-            lines << (page ? "<dd>" + sample + "</dd>" : "\t\t\t" + sample);
+            lines << (page ? "<dd>" + pageText(sample) + "</dd>" : "\t\t\t" + sample);
         }
     }
     if (page)
@@ -200,14 +204,14 @@ QStringList StatisticsReports::threshold(report::Destination destination, int th
         const QString year = texts::shortYear(sample.vintage);
         if (page) {
             lines << "<tr>"
-                  << "<td>" + supplier.surname + "</td>"
-                  << "<td>" + supplier.firstName + "&nbsp;</td>"
-                  << "<td>" + supplier.address + "</td>"
-                  << "<td>" + supplier.municipality + "</td>"
-                  << "<td>" + variety + "</td>"
+                  << "<td>" + pageText(supplier.surname) + "</td>"
+                  << "<td>" + pageText(supplier.firstName) + "&nbsp;</td>"
+                  << "<td>" + pageText(supplier.address) + "</td>"
+                  << "<td>" + pageText(supplier.municipality) + "</td>"
+                  << "<td>" + pageText(variety) + "</td>"
                   << "<td>" + year + "&nbsp;</td>"
-                  << "<td>" + sample.note + "&nbsp;</td>"
-                  << "<td>" + mark + "</td>"
+                  << "<td>" + pageText(sample.note) + "&nbsp;</td>"
+                  << "<td>" + pageText(mark) + "</td>"
                   << "<td>" + score + "</td>"
                   << "</tr>";
         } else {
@@ -249,7 +253,7 @@ QStringList StatisticsReports::bestWines(report::Destination destination) const 
         const QList<const BestEntry*> entries = byVariety.value(variety.kod);
         if (entries.isEmpty())
             continue;
-        lines << (page ? "<dt>" + variety.name + "</dt>" : "\t" + variety.name);
+        lines << (page ? "<dt>" + pageText(variety.name) + "</dt>" : "\t" + variety.name);
         for (const BestEntry* entry : entries) {
             const Sample& sample = data_.sample(entry->sample);
             QString line = (entry->young ? QStringLiteral("Mladé: ") : QStringLiteral("Starší: ")) +
@@ -258,7 +262,7 @@ QStringList StatisticsReports::bestWines(report::Destination destination) const 
                 line += " : " + sample.note;
             line += " - ' " + texts::shortYear(sample.vintage) + " - " +
                     texts::supplier(data_.supplier(sample.supplier)) + " - " + texts::fixed(sample.points, 2);
-            lines << (page ? "<dd>" + line + "</dd>" : "\t" + line);
+            lines << (page ? "<dd>" + pageText(line) + "</dd>" : "\t" + line);
         }
     }
     if (page)
