@@ -3,7 +3,7 @@
 # and that are still missing (with sudo when not run as root).
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libsodium-dev
-          libgl-dev poppler-utils fonts-liberation xdg-utils)
+          libgl-dev poppler-utils fonts-liberation xdg-utils chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
