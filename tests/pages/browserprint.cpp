@@ -1,6 +1,7 @@
 #include "browserprint.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -73,14 +74,28 @@ QStringList pageTexts(const QString& pdfPath, QString* error) {
     return pages;
 }
 
-QStringList wordBoxes(const QString& pdfPath, QString* error) {
-    QStringList words;
+QList<Word> words(const QString& pdfPath, QString* error) {
+    static const QRegularExpression box(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                       "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">(.*)</word>"));
+    QList<Word> result;
+    int page = -1;
     const QStringList lines = pdfText(pdfPath, {QStringLiteral("-bbox")}, error).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
-        if (line.trimmed().startsWith(QStringLiteral("<word")))
-            words.append(line.trimmed());
+        if (line.trimmed().startsWith(QStringLiteral("<page ")))
+            ++page;
+        const QRegularExpressionMatch match = box.match(line);
+        if (!match.hasMatch())
+            continue;
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        result.append({text, page, match.captured(1).toDouble(), match.captured(2).toDouble(),
+                       match.captured(3).toDouble(), match.captured(4).toDouble()});
     }
-    return words;
+    return result;
 }
 
 QImage firstPage(const QString& pdfPath, int dotsPerInch, QString* error) {

@@ -16,8 +16,22 @@ QString printToPdf(const QString& pagePath, const QString& pdfPath);
 // ("pdftotext -raw"), empty with `error` set when it cannot be read.
 QStringList pageTexts(const QString& pdfPath, QString* error);
 
-// Every word of the PDF with its box ("pdftotext -bbox"), one per line.
-QStringList wordBoxes(const QString& pdfPath, QString* error);
+// A printed word and its box in points from the page's top left corner.
+struct Word {
+    QString text;
+    int page = 0; // from 0
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+
+    double height() const { return yMax - yMin; }
+    double centre() const { return (xMin + xMax) / 2; }
+    bool operator==(const Word&) const = default;
+};
+
+// Every word of the PDF in the order drawn ("pdftotext -bbox").
+QList<Word> words(const QString& pdfPath, QString* error);
 
 // The first page of the PDF in shades of grey ("pdftoppm -gray").
 QImage firstPage(const QString& pdfPath, int dotsPerInch, QString* error);

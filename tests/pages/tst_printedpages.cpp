@@ -168,6 +168,8 @@ private slots:
     void storedTextsPrintAsTyped();
     void bothRenderingModesPrintAlike_data();
     void bothRenderingModesPrintAlike();
+    void columnsKeepTheirAlignment();
+    void marksStayOnOneLine();
     void bordersOfOneWeight_data();
     void bordersOfOneWeight();
     void tableWithoutBordersPrintsNone();
@@ -178,6 +180,7 @@ private:
     void writeStatovacPages();
     // The printed text of a page, by page name; printed once per run.
     QStringList printed(const QString& page);
+    QList<browserprint::Word> words(const QString& page);
     QString pdfPath(const QString& page) const { return texts_ + page + QStringLiteral(".pdf"); }
 
     std::unique_ptr<TestInstallation> installation_;
@@ -227,16 +230,19 @@ void TestPrintedPages::buildExhibition(const QString& dir) {
                              QStringLiteral("Jan"), QStringLiteral("Sklepní"), QStringLiteral("Mikulov")));
     }
     QHash<QString, int> lastNumber;
+    QHash<QString, int> lastSpecialNumber;
     for (int sample = 0; sample < sampleCount; ++sample) {
         const int variety = sample / samplesPerCrate;
         const QString letter = varietyLetter(variety);
-        const int number = ++lastNumber[letter];
+        // The last variety's samples are special, numbered from 1001.
+        const bool special = variety == varietyCount - 1;
+        const int number = special ? 1000 + ++lastSpecialNumber[letter] : ++lastNumber[letter];
         const int name = hostileNames.indexOf(varietyName(variety));
         QString note = sample % 7 == 0 ? QStringLiteral("suché") : QString();
         if (name >= 0 && sample == hostileSample(name))
             note = hostileNames.at(name);
         QVERIFY(builder.sample({sample + 1, sample / 6 + 1, varietyCode(variety), wineYear - sample % 4,
-                                letter, number, crateOf(sample), tableOf(sample), pointsOf(sample), false,
+                                letter, number, crateOf(sample), tableOf(sample), pointsOf(sample), special,
                                 note, variety % 3 == 0 ? QStringLiteral("Č") : QStringLiteral("B")}));
         sampleMarks_.append(letter + QLatin1Char(' ') + QString::number(number));
     }
@@ -284,6 +290,16 @@ QStringList TestPrintedPages::printed(const QString& page) {
             qWarning("%s", qPrintable(readError));
     }
     return printed_.value(page);
+}
+
+QList<browserprint::Word> TestPrintedPages::words(const QString& page) {
+    if (printed(page).isEmpty())
+        return {};
+    QString error;
+    const QList<browserprint::Word> result = browserprint::words(pdfPath(page), &error);
+    if (!error.isEmpty())
+        qWarning("%s", qPrintable(error));
+    return result;
 }
 
 void TestPrintedPages::pagesReadLikeDocuments_data() {
@@ -405,24 +421,64 @@ void TestPrintedPages::bothRenderingModesPrintAlike() {
     standard.write("<!DOCTYPE html>\r\n" + quirks.readAll());
     standard.close();
 
-    QVERIFY(!printed(page).isEmpty());
     QCOMPARE(browserprint::printToPdf(texts_ + standardPage, pdfPath(standardPage)), QString());
-    QString error;
-    const QStringList quirksWords = browserprint::wordBoxes(pdfPath(page), &error);
-    QCOMPARE(error, QString());
-    const QStringList standardWords = browserprint::wordBoxes(pdfPath(standardPage), &error);
-    QCOMPARE(error, QString());
+    const QList<browserprint::Word> quirksWords = words(page);
     QVERIFY(quirksWords.size() > 20);
-    QCOMPARE(quirksWords, standardWords);
+    QString error;
+    QCOMPARE(browserprint::words(pdfPath(standardPage), &error), quirksWords);
+    QCOMPARE(error, QString());
 
     // The program line has seven words; the title's first word follows.
-    const QRegularExpression box(QStringLiteral("yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\""));
-    const auto height = [&box](const QString& word) {
-        const QRegularExpressionMatch match = box.match(word);
-        return match.captured(2).toDouble() - match.captured(1).toDouble();
+    QCOMPARE(quirksWords.first().text, QStringLiteral("Tisk"));
+    QVERIFY(quirksWords.at(7).height() > quirksWords.first().height() * 1.2);
+}
+
+// The centred columns of a sheet: the vintages stand under the centre of
+// their heading, and so do the marks of the samples.
+void TestPrintedPages::columnsKeepTheirAlignment() {
+    const QList<browserprint::Word> sheet = words(QStringLiteral("Nal-1-vys.htm"));
+    const auto heading = [&sheet](const QString& text) {
+        for (const browserprint::Word& word : sheet) {
+            if (word.text == text)
+                return word;
+        }
+        return browserprint::Word{};
     };
-    QVERIFY2(quirksWords.first().contains(QStringLiteral(">Tisk<")), qPrintable(quirksWords.first()));
-    QVERIFY2(height(quirksWords.at(7)) > height(quirksWords.at(0)) * 1.2, qPrintable(quirksWords.at(7)));
+    const double vintageCentre = heading(QStringLiteral("Ročník")).centre();
+    const double markCentre = heading(QStringLiteral("Vzorek")).centre();
+    QVERIFY(vintageCentre > 0 && markCentre > 0);
+    int vintages = 0;
+    for (int i = 0; i + 1 < sheet.size(); ++i) {
+        const browserprint::Word& word = sheet.at(i);
+        if (QRegularExpression(QStringLiteral("^20\\d\\d$")).match(word.text).hasMatch()) {
+            ++vintages;
+            QVERIFY2(qAbs(word.centre() - vintageCentre) < 1.5, qPrintable(word.text));
+        }
+        // A mark is a letter and a number, centred together.
+        if (word.text.size() == 1 && word.text.at(0).isUpper() && sheet.at(i + 1).text.toInt() > 0) {
+            const double centre = (word.xMin + sheet.at(i + 1).xMax) / 2;
+            QVERIFY2(qAbs(centre - markCentre) < 1.5, qPrintable(word.text + sheet.at(i + 1).text));
+        }
+    }
+    QVERIFY(vintages > 10);
+}
+
+// A mark ("T 1002") of the samples above the threshold stands on one line
+// in the narrow code column.
+void TestPrintedPages::marksStayOnOneLine() {
+    const QList<browserprint::Word> listing = words(QStringLiteral("Vse-Od19.htm"));
+    QStringList specials;
+    for (int i = 0; i + 1 < listing.size(); ++i) {
+        const browserprint::Word& letter = listing.at(i);
+        const browserprint::Word& number = listing.at(i + 1);
+        if (letter.text.size() != 1 || !letter.text.at(0).isUpper() || number.text.toInt() == 0)
+            continue;
+        QVERIFY2(letter.page == number.page && qAbs(letter.yMin - number.yMin) < 1,
+                 qPrintable(letter.text + QLatin1Char(' ') + number.text));
+        if (number.text.toInt() > 1000)
+            specials << letter.text + QLatin1Char(' ') + number.text;
+    }
+    QVERIFY2(specials.size() >= 2, qPrintable(specials.join(QStringLiteral(", "))));
 }
 
 void TestPrintedPages::bordersOfOneWeight_data() {
