@@ -64,8 +64,8 @@ ExhibitionSettings ExhibitionSettings::read(const QString& settingsFile) {
                   ? exhibitionstate::fromFile(file.readInt(ini::settings, ini::state, 0))
                   : 4;
     s.firstSpecial = file.readInt(ini::settings, ini::firstSpecial, 10000);
-    s.specialsApart = file.readString(ini::settings, ini::naturalWine, QStringLiteral("false"))
-                          .compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    s.specialsApart =
+        file.readString(ini::settings, ini::naturalWine, QStringLiteral("false")) == QLatin1String("true");
     s.specialName = file.readString(ini::settings, ini::whatSpec, QStringLiteral("speciální"));
     s.specialMark = ini::specialMarkOf(file.readString(ini::settings, ini::specSgn, QStringLiteral("X")));
     s.scale = file.readInt(ini::settings, ini::system, 20);

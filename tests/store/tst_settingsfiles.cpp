@@ -84,17 +84,28 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("firstSpecial");
         QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("specialsApart");
         QTest::newRow("no state key is a closed exhibition")
-            << QStringList{"[Settings]"} << 4 << 10000 << "X";
-        QTest::newRow("state 1 is receiving") << QStringList{"[Settings]", "State=1"} << 0 << 10000 << "X";
-        QTest::newRow("state 0 is closed") << QStringList{"[Settings]", "State=0"} << 4 << 10000 << "X";
-        QTest::newRow("state 4") << QStringList{"[Settings]", "State=4"} << 3 << 10000 << "X";
-        QTest::newRow("state out of range") << QStringList{"[Settings]", "State=7"} << 0 << 10000 << "X";
+            << QStringList{"[Settings]"} << 4 << 10000 << "X" << false;
+        QTest::newRow("state 1 is receiving")
+            << QStringList{"[Settings]", "State=1"} << 0 << 10000 << "X" << false;
+        QTest::newRow("state 0 is closed")
+            << QStringList{"[Settings]", "State=0"} << 4 << 10000 << "X" << false;
+        QTest::newRow("state 4") << QStringList{"[Settings]", "State=4"} << 3 << 10000 << "X" << false;
+        QTest::newRow("state out of range")
+            << QStringList{"[Settings]", "State=7"} << 0 << 10000 << "X" << false;
         QTest::newRow("key in any case")
-            << QStringList{"[settings]", "FIRST SPECIAL=501", "state=2"} << 1 << 501 << "X";
-        QTest::newRow("empty mark") << QStringList{"[Settings]", "SpecSgn="} << 4 << 10000 << "X";
+            << QStringList{"[settings]", "FIRST SPECIAL=501", "state=2"} << 1 << 501 << "X" << false;
+        QTest::newRow("empty mark") << QStringList{"[Settings]", "SpecSgn="} << 4 << 10000 << "X" << false;
         QTest::newRow("mark is first character")
-            << QStringList{"[Settings]", "SpecSgn=Př"} << 4 << 10000 << "P";
+            << QStringList{"[Settings]", "SpecSgn=Př"} << 4 << 10000 << "P" << false;
+        QTest::newRow("specials apart when true")
+            << QStringList{"[Settings]", "NaturalWine=true"} << 4 << 10000 << "X" << true;
+        // The value must equal "true"; another spelling is not true.
+        QTest::newRow("TRUE is not true")
+            << QStringList{"[Settings]", "NaturalWine=TRUE"} << 4 << 10000 << "X" << false;
+        QTest::newRow("True is not true")
+            << QStringList{"[Settings]", "NaturalWine=True"} << 4 << 10000 << "X" << false;
     }
     void readingSettings() {
         QFETCH(QStringList, lines);
@@ -104,6 +115,7 @@ private slots:
         QTEST(s.state, "state");
         QTEST(s.firstSpecial, "firstSpecial");
         QTEST(QString(s.specialMark), "mark");
+        QTEST(s.specialsApart, "specialsApart");
     }
 
     void stateCodesRoundTrip() {
