@@ -19,13 +19,14 @@ struct Request {
     QString caption;
     QString directory;
     QString filter;
+    QString fileName; // preset in the name field; empty: none
 };
 
 using Handler = std::function<QString(const Request&)>;
 KVUI_EXPORT void setHandler(Handler handler);
 
 KVUI_EXPORT QString openFile(QWidget* parent, const QString& caption, const QString& directory,
-                             const QString& filter);
+                             const QString& filter, const QString& fileName = {});
 KVUI_EXPORT QString saveFile(QWidget* parent, const QString& caption, const QString& directory,
                              const QString& filter);
 

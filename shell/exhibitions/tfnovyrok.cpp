@@ -350,8 +350,9 @@ void TFNovyRok::scanYears() {
 
 void TFNovyRok::BZmenitClick() {
     AppState& state = appState();
-    const QString picked = filedialogs::openFile(this, QStringLiteral("Otevřít"), state.dataRoot,
-                                                 QStringLiteral("Datový adresář (Data.info)"));
+    const QString picked =
+        filedialogs::openFile(this, QStringLiteral("Otevřít"), state.dataRoot,
+                              QStringLiteral("Datový adresář (Data.info)"), QStringLiteral("Data.info"));
     if (!picked.isEmpty())
         state.dataRoot = paths::withSeparator(QFileInfo(picked).absolutePath());
     showDataRoot();

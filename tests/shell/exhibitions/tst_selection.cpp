@@ -258,11 +258,18 @@ private slots:
         DataInfo{"Bzenec", "Bzenecká výstava", "Spolek Bzenec"}.write(other);
         startAs(true);
         MessageRecorder recorder;
-        filedialogs::setHandler([&other](const filedialogs::Request&) { return other + "Data.info"; });
+        filedialogs::Request asked{};
+        filedialogs::setHandler([&other, &asked](const filedialogs::Request& request) {
+            asked = request;
+            return other + "Data.info";
+        });
         TFNovyRok window;
         window.show();
         QTest::mouseClick(button(window, "BZmenit"), Qt::LeftButton);
         filedialogs::setHandler({});
+        // The dialog starts in the data root with the name of the list file filled in.
+        QCOMPARE(asked.directory, installation.dataRoot());
+        QCOMPARE(asked.fileName, "Data.info");
         QCOMPARE(appState().dataRoot, other);
         QCOMPARE(window.findChild<QLabel*>("LDataDir")->text(), other);
         QCOMPARE(window.findChild<QLabel*>("LObec")->text(), "Bzenec");
