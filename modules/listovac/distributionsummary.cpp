@@ -43,7 +43,8 @@ QStringList DistributionSummary::wineTypes() const {
 
 QList<int> DistributionSummary::tables() const {
     QList<int> tables;
-    for (const QString& table : texts(QStringLiteral("SELECT DISTINCT Stul FROM \"%1\" ORDER BY Stul")))
+    for (const QString& table :
+         texts(QStringLiteral("SELECT DISTINCT ") + tableOf + QStringLiteral(" FROM \"%1\" ORDER BY 1")))
         tables.append(table.toInt());
     return tables;
 }
@@ -57,19 +58,22 @@ int DistributionSummary::samplesOfType(const QString& type) const {
 }
 
 int DistributionSummary::samplesAtTable(int table) const {
-    return count(QStringLiteral("Stul"), table);
+    return count(tableOf, table);
 }
 
 QStringList DistributionSummary::varietiesAtTable(int table) const {
     QStringList items;
-    for (const QString& code :
-         texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM \"%1\" WHERE Stul = ?"), {table}))
+    for (const QString& code : texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM \"%1\" WHERE ") + tableOf +
+                                         QStringLiteral(" = ?"),
+                                     {table}))
         items.append(code + QStringLiteral(" - ") + names_.name(code));
     return sortedAsText(items);
 }
 
 QStringList DistributionSummary::tablesOfVariety(const QString& code) const {
-    return sortedAsText(texts(QStringLiteral("SELECT DISTINCT Stul FROM \"%1\" WHERE Kod_Vina = ?"), {code}));
+    return sortedAsText(texts(QStringLiteral("SELECT DISTINCT ") + tableOf +
+                                  QStringLiteral(" FROM \"%1\" WHERE Kod_Vina = ?"),
+                              {code}));
 }
 
 } // namespace listovac

@@ -28,20 +28,24 @@ struct SampleRow {
 
 using Rows = std::span<const SampleRow>;
 
+// A sample's table as every output reads it: an empty table (possible through
+// the direct table access) is table 0, the table of samples not yet placed.
+inline const QString tableOf = QStringLiteral("IFNULL(Stul, 0)");
+
 // Orders of the sample table's named indexes. Text fields follow Czech order;
 // the sample code breaks ties so that every listing is reproducible.
 namespace order {
 inline const QString tableCrateLetterVariety =
-    QStringLiteral("Stul, Bedna, Pismeno COLLATE CZECH, Kod_Vina COLLATE CZECH, Kod");
+    tableOf + QStringLiteral(", Bedna, Pismeno COLLATE CZECH, Kod_Vina COLLATE CZECH, Kod");
 inline const QString crateLetterVariety =
     QStringLiteral("Bedna, Pismeno COLLATE CZECH, Kod_Vina COLLATE CZECH, Kod");
 inline const QString crateLetter = QStringLiteral("Bedna, Pismeno COLLATE CZECH, Kod");
 inline const QString tableCrateLetterNumber =
-    QStringLiteral("Stul, Bedna, Pismeno COLLATE CZECH, Cislo, Kod");
+    tableOf + QStringLiteral(", Bedna, Pismeno COLLATE CZECH, Cislo, Kod");
 inline const QString varietyCrate = QStringLiteral("Kod_Vina COLLATE CZECH, Bedna, Kod");
 // Sheets: by table, variety code, vintage from the newest, letter and number.
 inline const QString sheet =
-    QStringLiteral("Stul, Kod_Vina COLLATE CZECH, Rocnik DESC, Pismeno COLLATE CZECH, Cislo, Kod");
+    tableOf + QStringLiteral(", Kod_Vina COLLATE CZECH, Rocnik DESC, Pismeno COLLATE CZECH, Cislo, Kod");
 } // namespace order
 
 // A read-only query run at once with bound values; inactive on failure.

@@ -29,7 +29,8 @@ bool ScoringTables::samplesEmpty() {
 }
 
 QList<int> ScoringTables::tableNumbers() {
-    QSqlQuery query = samples_.prepare(QStringLiteral("SELECT DISTINCT Stul FROM Vzorek ORDER BY Stul"));
+    QSqlQuery query =
+        samples_.prepare(QStringLiteral("SELECT DISTINCT IFNULL(Stul, 0) FROM Vzorek ORDER BY 1"));
     QList<int> tables;
     if (query.exec()) {
         while (query.next())
@@ -103,7 +104,7 @@ QList<SheetRow> ScoringTables::rows(const QString& where, const QString& order, 
 }
 
 QList<SheetRow> ScoringTables::rowsForTable(int table, int wineYear) {
-    return rows(QStringLiteral("Stul = ?"),
+    return rows(QStringLiteral("IFNULL(Stul, 0) = ?"),
                 QStringLiteral("Kod_Vina COLLATE CZECH, Rocnik DESC, Pismeno COLLATE CZECH, Cislo"), table,
                 wineYear);
 }

@@ -176,6 +176,7 @@ class TestListovac : public QObject {
 
 private slots:
     void summariesOfTheDistribution();
+    void anEmptyTableIsTableZero();
     void emptySampleTableClosesTheWindow();
     void missingTableEndsTheProgram_data();
     void missingTableEndsTheProgram();
@@ -229,6 +230,29 @@ void TestListovac::summariesOfTheDistribution() {
     types->setCurrentIndex(1);
     QCOMPARE(child<QLabel>(window, "LVino")->text(), QStringLiteral("2"));
     QVERIFY(child<QRadioButton>(window, "RBTiskarna")->isChecked());
+}
+
+void TestListovac::anEmptyTableIsTableZero() {
+    Fixture fixture;
+    // A table cleared through the direct table access; the other sample of table 0 keeps its 0.
+    QVERIFY(ExhibitionBuilder(fixture.exhibitionDir)
+                .exec(QStringLiteral("Vzorek.db"),
+                      QStringLiteral("UPDATE Vzorek SET Stul = NULL WHERE Kod = 11")));
+    MessageRecorder recorder;
+    TFListovac window(nullptr, fixture.arguments());
+    window.show();
+    QCOMPARE(items(child<QComboBox>(window, "CBStul")), QStringList({"0", "1", "2"}));
+    QCOMPARE(child<QLabel>(window, "LVzorku")->text(), QStringLiteral("2"));
+    QCOMPARE(items(child<QListWidget>(window, "LBOdruda")),
+             QStringList({"FR - Frankovka", "MT - Müller Thurgau"}));
+    child<QComboBox>(window, "CBOdruda")->setCurrentText(QStringLiteral("MT"));
+    QCOMPARE(items(child<QListWidget>(window, "LBStul")), QStringList({"0", "1"}));
+
+    QTest::mouseClick(child<QRadioButton>(window, "RBSoubor"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "BBodovaci"), Qt::LeftButton);
+    QCOMPARE(testfiles::read(fixture.textsDir + "Bod-0.vys"),
+             testfiles::cp1250Lines(fileHead(QStringLiteral("Sestava pro bodovače - stůl č. : 0")) +
+                                    QStringList{"\tC 1001\tFrankovka\t ", "\tB 1001\tMüller Thurgau\t2019"}));
 }
 
 void TestListovac::emptySampleTableClosesTheWindow() {

@@ -2,6 +2,7 @@
 #include "exhibitionbuilder.h"
 #include "messagerecorder.h"
 #include "paths.h"
+#include "scoringtables.h"
 #include "tablefile.h"
 #include "testinstallation.h"
 #include "tfformular.h"
@@ -68,6 +69,7 @@ private slots:
     void init();
     void cleanup();
     void listsAndCounts();
+    void anEmptyTableIsTableZero();
     void judgesControls_data();
     void judgesControls();
     void tableSheetSavesEveryRow();
@@ -149,6 +151,19 @@ void TestObodovani::listsAndCounts() {
     QCOMPARE(window.findChild<QLabel*>("LPocetOdrudy")->text(), QStringLiteral("4"));
     QCOMPARE(window.findChild<QLabel*>("LObodOdrudy")->text(), QStringLiteral("1"));
     QCOMPARE(recorder.texts(), QStringList());
+}
+
+void TestObodovani::anEmptyTableIsTableZero() {
+    // B 1 had its table cleared through the direct table access.
+    QVERIFY(ExhibitionBuilder(dir).exec("Vzorek.db", "UPDATE Vzorek SET Stul = NULL WHERE Kod = 3"));
+    MessageRecorder recorder;
+    ScoringTables tables;
+    QVERIFY(tables.open(dir));
+    QCOMPARE(tables.tableNumbers(), (QList<int>{0, 1, 2}));
+    QStringList marks;
+    for (const SheetRow& row : tables.rowsForTable(0, wineYear))
+        marks.append(row.letter + ' ' + QString::number(row.number));
+    QCOMPARE(marks, (QStringList{"C 1", "B 1"}));
 }
 
 void TestObodovani::judgesControls_data() {
