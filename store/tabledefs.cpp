@@ -17,13 +17,13 @@ const char* sqlType(FieldType type) {
 }
 
 Field integer(const char* name) {
-    return {QString::fromLatin1(name), FieldType::Integer};
+    return {QString::fromLatin1(name), FieldType::Integer, 0};
 }
-Field text(const char* name) {
-    return {QString::fromLatin1(name), FieldType::Text};
+Field text(const char* name, int width = 0) {
+    return {QString::fromLatin1(name), FieldType::Text, width};
 }
 Field real(const char* name) {
-    return {QString::fromLatin1(name), FieldType::Real};
+    return {QString::fromLatin1(name), FieldType::Real, 0};
 }
 
 Index index(const char* name, QStringList fields, bool unique = false) {
@@ -34,8 +34,8 @@ QList<Table> build() {
     return {
         {QStringLiteral("Vzorek.db"),
          QStringLiteral("Vzorek"),
-         {integer("Kod"), integer("Kod_Osoby"), text("Kod_Vina"), integer("Rocnik"), text("Poznamka"),
-          text("Pismeno"), text("Typ_Vina"), integer("Cislo"), real("Body"), integer("Bedna"),
+         {integer("Kod"), integer("Kod_Osoby"), text("Kod_Vina", 3), integer("Rocnik"), text("Poznamka", 20),
+          text("Pismeno", 3), text("Typ_Vina", 3), integer("Cislo"), real("Body"), integer("Bedna"),
           integer("Stul"), integer("Prirodni")},
          QStringLiteral("Kod"),
          {index("IKod", {"Kod"}),
@@ -53,23 +53,24 @@ QList<Table> build() {
           index("IKodOsoby", {"Kod_Osoby"}), index("IKodOsobyBody", {"Kod_Osoby", "Body"})}},
         {QStringLiteral("Osoba.db"),
          QStringLiteral("Osoba"),
-         {integer("Kod"), text("Prijmeni"), text("Jmeno"), text("Adresa"), text("Obec"), integer("Aktivni")},
+         {integer("Kod"), text("Prijmeni", 25), text("Jmeno", 25), text("Adresa", 50), text("Obec", 25),
+          integer("Aktivni")},
          QStringLiteral("Kod"),
          {index("IPrijmJmeno", {"Prijmeni", "Jmeno"}),
           index("IObecPrijmJmeno", {"Obec", "Prijmeni", "Jmeno"})}},
         {QStringLiteral("Vino.db"),
          QStringLiteral("Vino"),
-         {text("Kod"), text("Odruda"), text("Pismeno"), text("Typ"), text("Zkratka")},
+         {text("Kod", 3), text("Odruda", 50), text("Pismeno", 3), text("Typ", 3), text("Zkratka", 7)},
          QStringLiteral("Kod"),
          {index("IKod", {"Kod"}), index("IOdruda", {"Odruda"})}},
         {QStringLiteral("Typy.db"),
          QStringLiteral("Typy"),
-         {text("Typ_Vina"), text("Cely_Nazev")},
+         {text("Typ_Vina", 3), text("Cely_Nazev", 10)},
          QStringLiteral("Typ_Vina"),
          {index("INazev", {"Cely_Nazev"})}},
         {QStringLiteral("Poznamka.db"),
          QStringLiteral("Poznamka"),
-         {text("Poznamka")},
+         {text("Poznamka", 20)},
          QStringLiteral("Poznamka"),
          {index("IPozn", {"Poznamka"})}},
         {QStringLiteral("Bodovani.db"),
@@ -115,6 +116,14 @@ QList<Table> build() {
 }
 
 } // namespace
+
+int Table::width(const QString& field) const {
+    for (const Field& candidate : fields) {
+        if (candidate.name.compare(field, Qt::CaseInsensitive) == 0)
+            return candidate.width;
+    }
+    return 0;
+}
 
 QString Table::createSql() const {
     QStringList columns;

@@ -15,6 +15,7 @@ enum class FieldType { Integer, Text, Real };
 struct Field {
     QString name;
     FieldType type;
+    int width = 0; // the longest text the system's entry fields accept; 0: not fixed
 };
 
 struct Index {
@@ -30,6 +31,8 @@ struct Table {
     QString primaryKey; // empty: insertion order
     QList<Index> indexes;
 
+    // The width of a text field (any letter case); 0 when it has none or is unknown.
+    int width(const QString& field) const;
     QString createSql() const;
     QStringList indexSql() const;
 };

@@ -1,5 +1,7 @@
 #include "sortedtablemodel.h"
 
+#include "tabledefs.h"
+
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -43,6 +45,16 @@ bool SortedTableModel::selectAll() {
     return true;
 }
 
+void SortedTableModel::limitTextWidths() {
+    const tabledefs::Table* definition = tabledefs::find(tableName() + QStringLiteral(".db"));
+    if (!definition)
+        return;
+    for (const tabledefs::Field& field : definition->fields) {
+        if (field.width > 0)
+            widths_.insert(field.name, field.width);
+    }
+}
+
 int SortedTableModel::findRow(const QString& field, const QVariant& value) const {
     const int column = fieldIndex(field);
     if (column < 0)
@@ -72,6 +84,11 @@ bool SortedTableModel::setData(const QModelIndex& index, const QVariant& value, 
     const std::optional<QVariant> typed = fieldvalue::parse(value.toString(), kind);
     if (!typed) {
         emit valueRefused(field, value.toString(), kind);
+        return false;
+    }
+    const int width = widths_.value(field);
+    if (kind == fieldvalue::Kind::Text && width > 0 && value.toString().size() > width) {
+        emit textTooLong(field, width);
         return false;
     }
     return QSqlTableModel::setData(index, *typed, role);

@@ -3,6 +3,7 @@
 #include "fieldvalue.h"
 #include "kvui_export.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStringList>
@@ -10,7 +11,9 @@
 // A table shown in a grid in the order of one of its indexes (text keys in
 // Czech order), with every row fetched so that a row can be looked up by
 // value. A value typed for a number field must be a number; anything else is
-// refused and reported through valueRefused, and nothing is stored.
+// refused and reported through valueRefused, and nothing is stored. Once
+// limitTextWidths() is called, a text longer than its field's width is refused
+// the same way and reported through textTooLong.
 class KVUI_EXPORT SortedTableModel : public QSqlTableModel {
     Q_OBJECT
 public:
@@ -20,6 +23,8 @@ public:
     void setOrder(const QStringList& fields);
     // Selects and fetches every row.
     bool selectAll();
+    // Text fields take at most the width the table's definition gives them.
+    void limitTextWidths();
 
     // The first row, in the shown order, whose field equals the value exactly; -1 when none.
     int findRow(const QString& field, const QVariant& value) const;
@@ -32,6 +37,7 @@ public:
 
 signals:
     void valueRefused(const QString& field, const QString& text, fieldvalue::Kind kind);
+    void textTooLong(const QString& field, int width);
 
 protected:
     QString orderByClause() const override;
@@ -42,4 +48,5 @@ private:
 
     QSqlRecord declared_;
     QString orderBy_;
+    QHash<QString, int> widths_; // field: the longest text it takes
 };

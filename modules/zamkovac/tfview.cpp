@@ -79,6 +79,8 @@ bool TFView::openTable(const QString& dir, const QString& fileName, const QStrin
     DBGDB->setModel(model);
     connect(DBGDB->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFView::recordChanged);
     connect(model, &SortedTableModel::valueRefused, this, &TFView::refuseValue);
+    model->limitTextWidths();
+    connect(model, &SortedTableModel::textTooLong, this, &TFView::refuseText);
     if (model->rowCount() > 0)
         masterwidgets::goToRow(DBGDB, 0);
     return true;
@@ -237,6 +239,13 @@ void TFView::refuseValue(const QString& field, const QString& value, fieldvalue:
                    whole ? QStringLiteral("'%1' is not a valid integer value (field %2)!")
                          : QStringLiteral("'%1' is not a valid number (field %2)!"))
                   .arg(value, field));
+}
+
+void TFView::refuseText(const QString& field, int width) {
+    showError(text(QStringLiteral("Text je delší než povolená délka %1 (pole %2) !"),
+                   QStringLiteral("Text is longer than the allowed length %1 (field %2)!"))
+                  .arg(width)
+                  .arg(field));
 }
 
 void TFView::ZavritClick() {

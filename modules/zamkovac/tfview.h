@@ -45,6 +45,7 @@ private:
     void leaveRecord(int row);
     bool isUntouchedNewRecord(int row) const;
     void refuseValue(const QString& field, const QString& value, fieldvalue::Kind kind);
+    void refuseText(const QString& field, int width);
     void insertRecord(int row);
     void deleteRecord(int row);
     void cancelRecord(int row);

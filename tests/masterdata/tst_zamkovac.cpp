@@ -136,9 +136,9 @@ private slots:
         QTest::newRow("varieties") << "Vino.db"
                                    << "Zkratka"
                                    << "Nová" << QVariant(QStringLiteral("Nová"));
-        QTest::newRow("types") << "Typy.db"
-                               << "Cely_Nazev"
-                               << "Bílá" << QVariant(QStringLiteral("Bílá"));
+        QTest::newRow("types, the full width") << "Typy.db"
+                                               << "Cely_Nazev"
+                                               << "Bílá tichá" << QVariant(QStringLiteral("Bílá tichá"));
         QTest::newRow("notes") << "Poznamka.db"
                                << "Poznamka"
                                << "víno z Kvasic" << QVariant(QStringLiteral("víno z Kvasic"));
@@ -190,6 +190,14 @@ private slots:
                                          << "Aktivni"
                                          << "ano"
                                          << "Chyba|'ano' není platné celé číslo (pole Aktivni) !";
+        // A text longer than its field would print on every document.
+        QTest::newRow("sample letter") << "Vzorek.db"
+                                       << "Pismeno" << QString(300, QLatin1Char('A'))
+                                       << "Chyba|Text je delší než povolená délka 3 (pole Pismeno) !";
+        QTest::newRow("supplier municipality") << "Osoba.db"
+                                               << "Obec"
+                                               << "Velké Bílovice u Břeclavi 1"
+                                               << "Chyba|Text je delší než povolená délka 25 (pole Obec) !";
     }
     void aValueOfTheWrongTypeIsRefused() {
         QFETCH(QString, table);
