@@ -34,6 +34,8 @@ TFVinoTypy::TFVinoTypy(QWidget* parent) : QDialog(parent) {
     typesModel_->setOrder({QStringLiteral("Cely_Nazev")});
     notesModel_ = std::make_unique<SortedTableModel>(notes_.database(), notes_.name());
     notesModel_->setOrder({QStringLiteral("Poznamka")});
+    // Stored by the window when the user leaves the row or the window (storeNoteEdit).
+    notesModel_->setEditStrategy(QSqlTableModel::OnManualSubmit);
     typesModel_->selectAll();
     notesModel_->selectAll();
     buildControls();
@@ -93,6 +95,9 @@ void TFVinoTypy::buildControls() {
     DBGPozn->setModel(notesModel_.get());
     DBGPozn->selectRow(0);
     connect(DBGPozn, &QTableView::doubleClicked, this, &TFVinoTypy::DBGPoznDblClick);
+    // Storing reselects the rows, which must not happen while the grid is still moving.
+    connect(DBGPozn->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { QMetaObject::invokeMethod(this, &TFVinoTypy::storeNoteEdit, Qt::QueuedConnection); });
     layout->addWidget(DBGPozn, 2, 0, 2, 1);
 
     auto* note = new QGroupBox(QStringLiteral(" Přidej poznámku "), this);
@@ -180,6 +185,7 @@ void TFVinoTypy::EPoznChange() {
 }
 
 void TFVinoTypy::BPridejClick() {
+    storeNoteEdit();
     const QString text = EPozn->text();
     if (notes_.scalar(QStringLiteral("SELECT COUNT(*) FROM Poznamka WHERE Poznamka = ?"), {text}).toInt() ==
         0) {
@@ -196,6 +202,8 @@ void TFVinoTypy::DBGPoznDblClick() {
     const int row = DBGPozn->currentIndex().row();
     if (row < 0)
         return;
+    if (!storeNoteEdit())
+        return;
     messages::notice(notice, QStringLiteral("Poznámku nebude možno obnovit!"));
     if (!messages::ask(verify, QStringLiteral("Chcete opravdu smazat vybranou poznámku?")))
         return;
@@ -207,6 +215,55 @@ void TFVinoTypy::DBGPoznDblClick() {
 
 void TFVinoTypy::BKonecClick() {
     close();
+}
+
+void TFVinoTypy::done(int result) {
+    if (ready_ && !storeNoteEdit())
+        return;
+    QDialog::done(result);
+}
+
+void TFVinoTypy::takeOpenNoteEditor() {
+    const QModelIndex cell = DBGPozn->currentIndex();
+    for (QLineEdit* editor : DBGPozn->viewport()->findChildren<QLineEdit*>()) {
+        if (editor->isVisible() && cell.isValid())
+            DBGPozn->itemDelegate()->setModelData(editor, notesModel_.get(), cell);
+    }
+}
+
+bool TFVinoTypy::storeNoteEdit() {
+    takeOpenNoteEditor();
+    if (!notesModel_->isDirty())
+        return true;
+    const QString field = QStringLiteral("Poznamka");
+    const int current = DBGPozn->currentIndex().row();
+    const QString stay = current < 0 ? QString() : notesModel_->value(current, field).toString();
+    QString refused;
+    for (int row = 0; row < notesModel_->rowCount(); ++row) {
+        const QString text = notesModel_->value(row, field).toString();
+        if (notesModel_->isDirty(notesModel_->index(row, 0)) &&
+            notes_.scalar(QStringLiteral("SELECT COUNT(*) FROM Poznamka WHERE Poznamka = ?"), {text})
+                    .toInt() > 0)
+            refused = text;
+    }
+    if (!refused.isNull()) {
+        notesModel_->revertAll();
+        messages::error(QStringLiteral("Chyba"),
+                        QStringLiteral("Poznámka '%1' již existuje (porušení klíče) ! "
+                                       "Změna nebyla uložena.")
+                            .arg(refused));
+        return false;
+    }
+    if (!notesModel_->submitAll()) {
+        const QString error = notesModel_->lastError().text();
+        notesModel_->revertAll();
+        messages::error(QStringLiteral("Chyba"), QStringLiteral("Poznámka nebyla uložena: ") + error);
+        return false;
+    }
+    // The rows were read again: back to the note the user was on.
+    const int row = notesModel_->findRow(field, stay);
+    DBGPozn->selectRow(row < 0 ? 0 : row);
+    return true;
 }
 
 void openWineTypesAndNotes(QWidget* parent) {

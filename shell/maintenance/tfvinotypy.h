@@ -31,10 +31,16 @@ public slots:
     void BPridejClick();
     void DBGPoznDblClick();
     void BKonecClick();
+    void done(int result) override;
 
 private:
     void buildControls();
     void updateNewTypeButton();
+    // Stores the changed note of the grid, a cell still being edited included.
+    // A note that is in the list already is refused with a message and the
+    // grid shows the stored text again; false then.
+    bool storeNoteEdit();
+    void takeOpenNoteEditor();
 
     TableFile types_;
     TableFile notes_;

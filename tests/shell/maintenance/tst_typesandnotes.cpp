@@ -1,6 +1,7 @@
 #include "../shellfixture.h"
 #include "maintenance/tfvinotypy.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -16,6 +17,21 @@ class TestTypesAndNotes : public QObject {
             .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(QString::fromLatin1(table), where),
                     values)
             .toInt();
+    }
+
+    // Starts editing a note in the grid and types the text; the editor stays open.
+    static QLineEdit* editNote(QTableView* grid, int row, const QString& text) {
+        const QModelIndex cell = grid->model()->index(row, 0);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* candidate : grid->viewport()->findChildren<QLineEdit*>()) {
+            if (candidate->isVisible())
+                editor = candidate;
+        }
+        if (editor)
+            editor->setText(text);
+        return editor;
     }
 
 private slots:
@@ -98,6 +114,53 @@ private slots:
         }
         QCOMPARE(count(f, "Poznamka", QStringLiteral("Poznamka = ?"), {"zlatá medaile 2008"}), 1);
         QVERIFY(f.recorder.shown().isEmpty());
+    }
+
+    void anOpenEditIsStoredOnClosing() {
+        ShellFixture f;
+        TFVinoTypy window(nullptr);
+        window.show();
+        auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGPozn"));
+        auto* notes = qobject_cast<SortedTableModel*>(grid->model());
+        QVERIFY(editNote(grid, notes->findRow(QStringLiteral("Poznamka"), QStringLiteral("barrique")),
+                         QStringLiteral("barikové víno")));
+        // Konec pressed while the cell is still being edited.
+        window.findChild<QPushButton*>(QStringLiteral("BKonec"))->click();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(count(f, "Poznamka", QStringLiteral("Poznamka = ?"), {"barikové víno"}), 1);
+        QCOMPARE(count(f, "Poznamka", QStringLiteral("Poznamka = ?"), {"barrique"}), 0);
+        QVERIFY(f.recorder.shown().isEmpty());
+    }
+
+    void aRepeatedNoteIsRefused_data() {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("on leaving the row") << false;
+        QTest::newRow("on closing") << true;
+    }
+    void aRepeatedNoteIsRefused() {
+        QFETCH(bool, closing);
+        ShellFixture f;
+        TFVinoTypy window(nullptr);
+        window.show();
+        auto* grid = window.findChild<QTableView*>(QStringLiteral("DBGPozn"));
+        auto* notes = qobject_cast<SortedTableModel*>(grid->model());
+        const int row = notes->findRow(QStringLiteral("Poznamka"), QStringLiteral("barrique"));
+        QLineEdit* editor = editNote(grid, row, QStringLiteral("suché"));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        if (closing) {
+            window.findChild<QPushButton*>(QStringLiteral("BKonec"))->click();
+        } else {
+            grid->setCurrentIndex(notes->index(row + 1, 0));
+            QApplication::processEvents();
+        }
+        QCOMPARE(f.recorder.texts(),
+                 QStringList{"Chyba|Poznámka 'suché' již existuje (porušení klíče) ! Změna nebyla uložena."});
+        QCOMPARE(count(f, "Poznamka", QStringLiteral("Poznamka = ?"), {"barrique"}), 1);
+        QCOMPARE(count(f, "Poznamka", QStringLiteral("Poznamka = ?"), {"suché"}), 1);
+        // The grid shows the stored text again; the window stays open to show it.
+        QCOMPARE(notes->value(row, QStringLiteral("Poznamka")).toString(), QStringLiteral("barrique"));
+        QVERIFY(window.isVisible());
     }
 
     void aMissingTableIsFatal() {
