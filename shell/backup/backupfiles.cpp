@@ -1,5 +1,6 @@
 #include "backupfiles.h"
 
+#include "common/systemdatetime.h"
 #include "inifile.h"
 #include "paths.h"
 #include "tablefile.h"
@@ -12,9 +13,11 @@
 #include <QStorageInfo>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace backupfiles {
@@ -37,6 +40,16 @@ std::optional<FoundFile> find(const QString& dir, const QString& name) {
     if (!info.isFile() || info.isHidden())
         return std::nullopt;
     return FoundFile{info.fileName(), info.size()};
+}
+
+// The digits of a formatted number from its first non-zero digit on.
+int significantDigits(const QString& number) {
+    int count = 0;
+    for (const QChar c : number) {
+        if (c.isDigit() && (count > 0 || c != QLatin1Char('0')))
+            ++count;
+    }
+    return count;
 }
 
 } // namespace
@@ -86,6 +99,15 @@ void setSpaceProbe(std::function<Space(const QString&)> next) {
     probe() = std::move(next);
 }
 
+QString makeDirectory(const QString& dir, const QString& name) {
+    // A name that differs only in letter case is the same name here.
+    const QString path = paths::resolve(dir, name);
+    const int result = QFileInfo::exists(path)                                   ? EEXIST
+                       : ::mkdir(QFile::encodeName(path).constData(), 0777) != 0 ? errno
+                                                                                 : 0;
+    return result == 0 ? QString() : QString::fromLocal8Bit(std::strerror(result));
+}
+
 QString newSubdirectory(const QString& targetDir, int exhibitionYear) {
     for (int n = 1;; ++n) {
         const QString name = QStringLiteral("Zaloha.%1-%2").arg(exhibitionYear).arg(n);
@@ -96,8 +118,8 @@ QString newSubdirectory(const QString& targetDir, int exhibitionYear) {
 
 bool writeDescription(const QString& dir, bool full, const QDateTime& when) {
     IniFile file(paths::resolve(dir, descriptionFile));
-    return file.writeSection(section, {{dateKey, when.date().toString(QStringLiteral("d.M.yyyy"))},
-                                       {timeKey, when.time().toString(QStringLiteral("HH:mm:ss"))},
+    return file.writeSection(section, {{dateKey, systemdatetime::shortDate(when.date())},
+                                       {timeKey, systemdatetime::longTime(when.time())},
                                        {fullKey, full ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
@@ -149,9 +171,18 @@ QString copySafely(const QString& from, const QString& to) {
 }
 
 QString megabytes(qint64 bytes) {
+    const double value = static_cast<double>(bytes) / 1024.0 / 1024.0;
     QLocale czech(QLocale::Czech);
     czech.setNumberOptions(QLocale::OmitGroupSeparator);
-    return czech.toString(static_cast<double>(bytes) / 1024.0 / 1024.0, 'f', 2) + QStringLiteral(" MB");
+    // Two decimals as long as the figure keeps to five significant digits.
+    for (int decimals = 2; decimals >= 0; --decimals) {
+        const QString text = czech.toString(value, 'f', decimals);
+        if (significantDigits(text) <= 5)
+            return text + QStringLiteral(" MB");
+    }
+    // More whole digits than five: the ones beyond are zeros.
+    const double unit = std::pow(10.0, std::floor(std::log10(value)) + 1 - 5);
+    return czech.toString(std::round(value / unit) * unit, 'f', 0) + QStringLiteral(" MB");
 }
 
 } // namespace backupfiles

@@ -48,6 +48,10 @@ Space space(const QString& dir);
 // Tests replace the file system's figures; an empty probe restores them.
 void setSpaceProbe(std::function<Space(const QString&)> probe);
 
+// Creates a new directory `name` in `dir`; one that exists already (in any
+// letter case) is a failure too. Empty result: success; else the system's reason.
+QString makeDirectory(const QString& dir, const QString& name);
+
 // "Zaloha." + year + "-" + n with the smallest n whose directory holds no KvasZal2.inf.
 QString newSubdirectory(const QString& targetDir, int exhibitionYear);
 
@@ -70,7 +74,8 @@ int backedUpFileCount(const QString& dir);
 // leaves a truncated file under the real name. Empty result: success.
 QString copySafely(const QString& from, const QString& to);
 
-// "1234,57 MB" style figure: bytes / 1024 / 1024, two decimals, decimal comma.
+// bytes / 1024 / 1024 with a decimal comma, to five significant digits of
+// which at most two decimals: "1,50 MB", "1234,6 MB", "123460 MB".
 QString megabytes(qint64 bytes);
 
 } // namespace backupfiles

@@ -131,6 +131,10 @@ void TFObnoveni::restore() {
         restoreFile(QStringLiteral("Kvasnik.ini"));
         showCount(left);
     }
+    // The program goes on with the restored settings, or the settings window would later write
+    // the old ones back over them.
+    AppState& state = appState();
+    state.exhibition = ExhibitionSettings::read(state.settingsFile);
     messages::notice(QStringLiteral("Informace"), QStringLiteral("Záloha obnovena z ") + backup);
 }
 

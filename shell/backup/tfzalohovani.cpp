@@ -162,9 +162,12 @@ void TFZalohovani::BOKClick() {
     QString target = DirectoryLB->directory();
     if (CBDir->isChecked()) {
         const QString name = backupfiles::newSubdirectory(target, appState().exhibition.wineYear + 1);
-        if (!QDir(target).mkdir(name) && !QDir(target + name).exists()) {
+        // A directory of that name without a description holds someone else's files: it is
+        // not taken over, nothing is written beside them.
+        const QString error = backupfiles::makeDirectory(target, name);
+        if (!error.isEmpty()) {
             messages::error(QStringLiteral("Chyba"), QStringLiteral("Adresář ") + target + name +
-                                                         QStringLiteral(" není možno vytvořit!"));
+                                                         QStringLiteral(" není možno vytvořit! ") + error);
             return;
         }
         target = paths::withSeparator(target + name);

@@ -1,11 +1,11 @@
 #include "autosave.h"
 
 #include "common/appstate.h"
+#include "common/systemdatetime.h"
 #include "paths.h"
 #include "textwriter.h"
 
 #include <QFile>
-#include <QLocale>
 
 namespace autosave {
 
@@ -23,12 +23,8 @@ void timerRanOut(AppState& state) {
 }
 
 QString logLine(const QDateTime& now, const AppState& state) {
-    const QLocale locale = QLocale::system();
-    // The long time format of some locales ends with the time zone, which the log does not hold.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QLatin1Char('t'));
-    QString line = locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
-                   locale.toString(now.time(), timeFormat.trimmed());
+    QString line =
+        systemdatetime::shortDate(now.date()) + QStringLiteral(" - ") + systemdatetime::longTime(now.time());
     if (state.timerSavePending)
         line += QStringLiteral(" : Ulozeni po casove prodleve (%1 vzorku)")
                     .arg(state.autoSaveCounter - state.exhibition.autoSaveSamples);

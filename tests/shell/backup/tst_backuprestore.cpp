@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(present, expected);
         const backupfiles::Description description = backupfiles::readDescription(backup);
         QVERIFY(!description.full);
-        QCOMPARE(description.date, QDate::currentDate().toString(QStringLiteral("d.M.yyyy")));
+        QCOMPARE(description.date, QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
 
         QMap<QString, QByteArray> saved;
         for (const QString& name : standardFiles + QStringList{"Kvasnik.ini"})
@@ -156,9 +157,55 @@ private slots:
         QVERIFY(QDir(target.path()).entryList(QDir::Files).isEmpty());
     }
 
-    void sizesAreSixtyFourBit() {
-        QCOMPARE(backupfiles::megabytes(5LL * 1024 * 1024 * 1024), QStringLiteral("5120,00 MB"));
-        QCOMPARE(backupfiles::megabytes(1572864), QStringLiteral("1,50 MB"));
+    void sizesKeepFiveSignificantDigits_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("shown");
+        constexpr qint64 mega = 1024 * 1024;
+        QTest::newRow("nothing") << qint64(0) << "0,00 MB";
+        QTest::newRow("small") << qint64(1572864) << "1,50 MB";
+        QTest::newRow("three whole digits") << qint64(123.456 * mega) << "123,46 MB";
+        QTest::newRow("four whole digits") << qint64(1234.5678 * mega) << "1234,6 MB";
+        QTest::newRow("rounding adds a digit") << qint64(9999.97 * mega) << "10000 MB";
+        QTest::newRow("beyond 32 bits") << 5LL * 1024 * mega << "5120,0 MB";
+        QTest::newRow("five whole digits") << qint64(12345.67 * mega) << "12346 MB";
+        QTest::newRow("six whole digits") << qint64(512345.6 * mega) << "512350 MB";
+    }
+    void sizesKeepFiveSignificantDigits() {
+        QFETCH(qint64, bytes);
+        QTEST(backupfiles::megabytes(bytes), "shown");
+    }
+
+    // The test runs in a Czech locale (see CMakeLists.txt): short date "dd.MM.yy", long time "H:mm:ss".
+    void descriptionUsesTheSystemsDateAndTime() {
+        QVERIFY(
+            backupfiles::writeDescription(target.path(), true, QDateTime(QDate(2025, 3, 7), QTime(9, 5, 4))));
+        QCOMPARE(bytes(target.path(), backupfiles::descriptionFile),
+                 testfiles::cp1250Lines(
+                     {"[Informace]", "Datum zálohy=07.03.25", "Čas zálohy=9:05:04", "Plná záloha=1"}));
+        const backupfiles::Description description = backupfiles::readDescription(target.path());
+        QCOMPARE(description.date, QStringLiteral("07.03.25"));
+        QCOMPARE(description.time, QStringLiteral("9:05:04"));
+    }
+
+    void anExistingDirectoryWithoutDescriptionIsNotTakenOver() {
+        ShellFixture f;
+        const QString foreign = target.path() + QStringLiteral("/Zaloha.2009-1/");
+        QVERIFY(QDir().mkpath(foreign));
+        QFile other(foreign + QStringLiteral("Vzorek.db"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("someone else's file");
+        other.close();
+        backUp(target.path(), false, true);
+        QCOMPARE(f.recorder.shown().size(), 1);
+        QCOMPARE(f.recorder.shown().first().caption, QStringLiteral("Chyba"));
+        QVERIFY2(f.recorder.shown().first().text.startsWith(
+                     QStringLiteral("Adresář ") + paths::withSeparator(target.path()) +
+                     QStringLiteral("Zaloha.2009-1 není možno vytvořit! ")),
+                 qPrintable(f.recorder.texts().join('\n')));
+        QCOMPARE(QDir(foreign).entryList(QDir::Files), QStringList{"Vzorek.db"});
+        QCOMPARE(bytes(foreign, QStringLiteral("Vzorek.db")), QByteArray("someone else's file"));
+        QCOMPARE(QDir(target.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Zaloha.2009-1"});
     }
 
     void restoreTakesOnlyTheFilesOfItsKind() {
