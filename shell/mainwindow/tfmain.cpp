@@ -226,6 +226,7 @@ void TFMain::ZlohovaniDatClick() {
 
 void TFMain::ObnoveniDatClick() {
     openRestore(this);
+    applyState();
 }
 
 void TFMain::NastaveniTiskarnyClick() {

@@ -1,3 +1,4 @@
+#include "backup/directorylist.h"
 #include "common/appstate.h"
 #include "common/installationcheck.h"
 #include "common/moduleentries.h"
@@ -11,6 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -334,6 +337,43 @@ private slots:
         QVERIFY(item(window, "Katalog")->isEnabled());
         QVERIFY(!item(window, "RegistraceVzorku")->isEnabled());
         QVERIFY(!item(window, "ObodovaniVzorku")->isEnabled());
+    }
+
+    void restoreRereadsTheSettings() {
+        OpenExhibition open(2, true);
+        const QString settingsFile = open.dir + "Kvasnik.ini";
+        IniFile(settingsFile).writeInt("Settings", "State", exhibitionstate::toFile(2));
+        // A backup made while the samples were still being received.
+        const QString backup = open.installation.root() + "zaloha/";
+        QVERIFY(QDir().mkpath(backup));
+        for (const char* name : {"Vzorek.db", "Osoba.db", "Vino.db", "Typy.db", "Poznamka.db", "Kvasnik.ini"})
+            QVERIFY(QFile::copy(open.dir + name, backup + name));
+        IniFile(backup + "Kvasnik.ini").writeInt("Settings", "State", exhibitionstate::toFile(0));
+        IniFile(backup + "KvasZal2.inf").writeInt("Informace", "Plná záloha", 0);
+        MessageRecorder recorder;
+        TFMain window;
+        window.show();
+        QVERIFY(item(window, "ObodovaniVzorku")->isEnabled());
+        QTimer::singleShot(0, [backup] {
+            QWidget* restore = QApplication::activeModalWidget();
+            QVERIFY(restore && restore->objectName() == "FObnoveni");
+            restore->findChild<DirectoryList*>("DirectoryLB")->setDirectory(backup);
+            QTest::mouseClick(restore->findChild<QPushButton*>("BObnovit"), Qt::LeftButton);
+            restore->close();
+        });
+        item(window, "ObnoveniDat")->trigger();
+        QCOMPARE(recorder.texts().last(), "Informace|Záloha obnovena z " + backup);
+        QCOMPARE(appState().exhibition.state, 0);
+        QVERIFY(item(window, "RegistraceVzorku")->isEnabled());
+        QVERIFY(!item(window, "ObodovaniVzorku")->isEnabled());
+        // Leaving the settings window keeps the restored state.
+        QTimer::singleShot(0, [] {
+            QWidget* settings = QApplication::activeModalWidget();
+            QVERIFY(settings && settings->objectName() == "FNastav");
+            QTest::mouseClick(settings->findChild<QPushButton*>("BOK"), Qt::LeftButton);
+        });
+        item(window, "NastaveniProgramu")->trigger();
+        QCOMPARE(IniFile(settingsFile).readInt("Settings", "State", -1), exhibitionstate::toFile(0));
     }
 
     void maximizeSetting_data() {
