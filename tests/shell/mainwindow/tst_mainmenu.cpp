@@ -340,9 +340,9 @@ private slots:
     }
 
     void restoreRereadsTheSettings() {
-        OpenExhibition open(2, true);
+        OpenExhibition open(3, true);
         const QString settingsFile = open.dir + "Kvasnik.ini";
-        IniFile(settingsFile).writeInt("Settings", "State", exhibitionstate::toFile(2));
+        IniFile(settingsFile).writeInt("Settings", "State", exhibitionstate::toFile(3));
         // A backup made while the samples were still being received.
         const QString backup = open.installation.root() + "zaloha/";
         QVERIFY(QDir().mkpath(backup));
@@ -354,6 +354,7 @@ private slots:
         TFMain window;
         window.show();
         QVERIFY(item(window, "ObodovaniVzorku")->isEnabled());
+        QVERIFY(!item(window, "RegistraceVzorku")->isEnabled());
         QTimer::singleShot(0, [backup] {
             QWidget* restore = QApplication::activeModalWidget();
             QVERIFY(restore && restore->objectName() == "FObnoveni");
