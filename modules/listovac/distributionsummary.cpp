@@ -43,9 +43,11 @@ QStringList DistributionSummary::wineTypes() const {
 
 QList<int> DistributionSummary::tables() const {
     QList<int> tables;
-    for (const QString& table :
-         texts(QStringLiteral("SELECT DISTINCT ") + tableOf + QStringLiteral(" FROM \"%1\" ORDER BY 1")))
-        tables.append(table.toInt());
+    // In the order of the index, where an empty table comes just before table 0 and joins it.
+    for (const QString& text : texts(QStringLiteral("SELECT DISTINCT Stul FROM \"%1\" ORDER BY Stul"))) {
+        if (tables.isEmpty() || tables.last() != text.toInt())
+            tables.append(text.toInt());
+    }
     return tables;
 }
 

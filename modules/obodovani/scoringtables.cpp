@@ -29,12 +29,14 @@ bool ScoringTables::samplesEmpty() {
 }
 
 QList<int> ScoringTables::tableNumbers() {
-    QSqlQuery query =
-        samples_.prepare(QStringLiteral("SELECT DISTINCT IFNULL(Stul, 0) FROM Vzorek ORDER BY 1"));
+    QSqlQuery query = samples_.prepare(QStringLiteral("SELECT DISTINCT Stul FROM Vzorek ORDER BY Stul"));
     QList<int> tables;
     if (query.exec()) {
-        while (query.next())
-            tables.append(query.value(0).toInt());
+        // An empty table comes just before table 0 and joins it.
+        while (query.next()) {
+            if (tables.isEmpty() || tables.last() != query.value(0).toInt())
+                tables.append(query.value(0).toInt());
+        }
     }
     return tables;
 }
