@@ -11,23 +11,57 @@ PrinterFactory& installed() {
     return factory;
 }
 
+QString& preferred() {
+    static QString name;
+    return name;
+}
+
+std::unique_ptr<QPrinter>& runPrinter() {
+    static std::unique_ptr<QPrinter> printer;
+    return printer;
+}
+
 std::unique_ptr<QPrinter> systemPrinter() {
-    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    if (printers.isEmpty())
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    if (names.isEmpty())
         return nullptr;
-    QPrinterInfo current = QPrinterInfo::defaultPrinter();
-    if (current.isNull())
-        current = printers.first();
-    return std::make_unique<QPrinter>(current, QPrinter::HighResolution);
+    QPrinterInfo chosen;
+    if (names.contains(preferred()))
+        chosen = QPrinterInfo::printerInfo(preferred());
+    if (chosen.isNull())
+        chosen = QPrinterInfo::defaultPrinter();
+    if (chosen.isNull())
+        chosen = QPrinterInfo::printerInfo(names.first());
+    return std::make_unique<QPrinter>(chosen, QPrinter::HighResolution);
+}
+
+// A queue removed (or a server gone) since the printer was made.
+bool gone(const QPrinter& printer) {
+    return isServerQueue(printer) && !QPrinterInfo::availablePrinterNames().contains(printer.printerName());
 }
 } // namespace
 
 void setPrinterFactory(PrinterFactory factory) {
     installed() = std::move(factory);
+    runPrinter().reset();
 }
 
-std::unique_ptr<QPrinter> currentPrinter() {
-    return installed() ? installed()() : systemPrinter();
+void setPreferredPrinter(const QString& name) {
+    preferred() = name;
+    // The printer just chosen in printer setup keeps what was set on it.
+    if (runPrinter() && runPrinter()->printerName() != name)
+        runPrinter().reset();
+}
+
+QString preferredPrinter() {
+    return preferred();
+}
+
+QPrinter* currentPrinter() {
+    std::unique_ptr<QPrinter>& printer = runPrinter();
+    if (!printer || gone(*printer))
+        printer = installed() ? installed()() : systemPrinter();
+    return printer.get();
 }
 
 bool printerInstalled() {
@@ -35,13 +69,18 @@ bool printerInstalled() {
 }
 
 QString printerName() {
-    const auto printer = currentPrinter();
+    const QPrinter* printer = currentPrinter();
     return printer ? printer->printerName() : QString();
 }
 
 int fontResolution() {
-    const auto printer = currentPrinter();
+    const QPrinter* printer = currentPrinter();
     return printer ? printer->resolution() : 0;
+}
+
+bool isServerQueue(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty() &&
+           !printer.printerName().isEmpty();
 }
 
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {

@@ -36,8 +36,9 @@ void reportWriteError(const QString& path, const QString& systemError) {
                                systemError);
 }
 
-void reportPrintError(const QString& printerName) {
-    messages::error(error, QStringLiteral("Na tiskárně ") + printerName + QStringLiteral(" nelze tisknout."));
+void reportPrintError(const QString& printerName, const QString& reason) {
+    messages::error(error, QStringLiteral("Na tiskárně ") + printerName +
+                               QStringLiteral(" nelze tisknout : ") + reason);
 }
 
 } // namespace report

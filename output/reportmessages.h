@@ -21,7 +21,8 @@ KVOUTPUT_EXPORT void announcePrintedToPdf(const QString& path);
 // A file that cannot be created or written, with the system's error text.
 KVOUTPUT_EXPORT void reportCreateError(const QString& path, const QString& systemError);
 KVOUTPUT_EXPORT void reportWriteError(const QString& path, const QString& systemError);
-// The printer refused the print job.
-KVOUTPUT_EXPORT void reportPrintError(const QString& printerName);
+// The printer or its server refused the print job, for the given reason:
+// "Na tiskárně " + name + " nelze tisknout : " + reason
+KVOUTPUT_EXPORT void reportPrintError(const QString& printerName, const QString& reason);
 
 } // namespace report

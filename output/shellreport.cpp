@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "printing.h"
+#include "printserver.h"
 #include "reportmessages.h"
 #include "viewer.h"
 
@@ -26,25 +27,47 @@ bool ShellReport::open() {
         ok_ = file_->open();
         return ok_;
     }
+    if (!openPrinter())
+        return false;
+    line(report::shellProgramLine(), report::Style::Title);
+    line(QString(), report::Style::Title);
+    return ok_;
+}
+
+bool ShellReport::openPrinter() {
     printer_ = printing::currentPrinter();
     int resolution = fontResolution_;
     if (!printer_) {
         pdf_ = pdfPath(textsDir_, fileName_);
-        printer_ = printing::pdfPrinter(pdf_);
+        pdfPrinter_ = printing::pdfPrinter(pdf_);
+        printer_ = pdfPrinter_.get();
         resolution = printer_->resolution();
+    } else if (printing::isServerQueue(*printer_)) {
+        jobCheck_ = std::make_unique<PrintJobCheck>(printer_->printerName());
+        const QString refusal = jobCheck_->queueRefusal();
+        if (!refusal.isEmpty()) {
+            failPrint(refusal);
+            return false;
+        }
     }
-    text_ = std::make_unique<TextPrinter>(printer_.get(), resolution);
+    // The job carries the listing's name, by which the server's job is found.
+    printer_->setDocName(fileName_);
+    text_ = std::make_unique<TextPrinter>(printer_, resolution);
     if (!text_->begin()) {
-        ok_ = false;
-        if (pdf_.isEmpty())
-            report::reportPrintError(printer_->printerName());
-        else
-            report::reportCreateError(pdf_, QStringLiteral("tiskový soubor nelze otevřít"));
+        failPrint(QStringLiteral("tisk nelze zahájit"));
         return false;
     }
-    line(report::shellProgramLine(), report::Style::Title);
-    line(QString(), report::Style::Title);
-    return ok_;
+    return true;
+}
+
+void ShellReport::failPrint(const QString& reason) {
+    ok_ = false;
+    if (pdf_.isEmpty())
+        report::reportPrintError(printer_->printerName(), reason);
+    else if (text_ && text_->pageCount() > 0)
+        report::reportWriteError(pdf_, QStringLiteral("tiskový soubor nelze zapsat"));
+    else
+        report::reportCreateError(pdf_, QStringLiteral("tiskový soubor nelze otevřít"));
 }
 
 bool ShellReport::line(const QString& text, report::Style style) {
@@ -64,12 +87,11 @@ bool ShellReport::close() {
         return file_->close(shownName_);
     if (!text_)
         return false;
-    if (!text_->end()) {
-        ok_ = false;
-        if (pdf_.isEmpty())
-            report::reportPrintError(printer_->printerName());
-        else
-            report::reportWriteError(pdf_, QStringLiteral("tiskový soubor nelze zapsat"));
+    const bool ended = text_->end();
+    // Straight after the submission, before anything else asks the server.
+    const QString refusal = ended && jobCheck_ ? jobCheck_->jobRefusal(fileName_) : QString();
+    if (!ended || !refusal.isEmpty()) {
+        failPrint(ended ? refusal : QStringLiteral("tiskárna ohlásila chybu"));
         return false;
     }
     if (pdf_.isEmpty()) {

@@ -9,14 +9,17 @@
 
 #include <memory>
 
+class PrintJobCheck;
 class QPrinter;
 
 // A listing of the main program: to the current printer in the four print
 // styles, or into a text file in the texts directory with the same lines.
 // open() writes the head: the program line (title style) and an empty line.
 //
-// Without an installed printer the print goes into a PDF file of the same
-// base name in the texts directory, which is then opened in the viewer.
+// On a queue of the print server the listing counts as printed only when the
+// server took the job. Without an installed printer the print goes into a PDF
+// file of the same base name in the texts directory, which is then opened in
+// the viewer.
 class KVOUTPUT_EXPORT ShellReport {
 public:
     // fileName: the listing's file in the texts directory, e.g. "Stoly.Opr";
@@ -33,20 +36,25 @@ public:
     bool ok() const { return ok_; }
     // Ends the print or closes the file and shows "Vytištěno na tiskárně." or
     // "Uloženo v souboru " + texts directory + shown name. False, with no
-    // success message, when the listing failed.
+    // success message, when the listing failed or the server refused the job.
     bool close();
 
     // The PDF file printed into when no printer is installed.
     static QString pdfPath(const QString& textsDir, const QString& fileName);
 
 private:
+    bool openPrinter();
+    void failPrint(const QString& reason);
+
     report::Destination destination_;
     QString textsDir_;
     QString fileName_;
     QString shownName_;
     int fontResolution_;
     std::unique_ptr<ReportFile> file_;
-    std::unique_ptr<QPrinter> printer_;
+    QPrinter* printer_ = nullptr;
+    std::unique_ptr<QPrinter> pdfPrinter_;
+    std::unique_ptr<PrintJobCheck> jobCheck_;
     std::unique_ptr<TextPrinter> text_;
     QString pdf_;
     bool ok_ = true;

@@ -27,5 +27,7 @@ inline const QString password = QStringLiteral("Password");
 inline const QString adminPassword = QStringLiteral("AdminPassword");
 inline const QString bigInfo = QStringLiteral("BigInfo");
 inline const QString masterPassword = QStringLiteral("MasterPassword");
+// The printer chosen in printer setup, used again at the next start.
+inline const QString printer = QStringLiteral("Printer");
 
 } // namespace machinesettings

@@ -229,15 +229,21 @@ void TFMain::ObnoveniDatClick() {
     applyState();
 }
 
+// The dialog works on the run's current printer itself, so the printer and
+// the page set-up chosen stay for every print; the choice is remembered for
+// the next start.
 void TFMain::NastaveniTiskarnyClick() {
-    const std::unique_ptr<QPrinter> printer = printing::currentPrinter();
+    QPrinter* printer = printing::currentPrinter();
     if (!printer) {
         messages::notice(QStringLiteral("Upozornění"), QStringLiteral("Není nainstalována žádná tiskárna."));
         return;
     }
-    QPrintDialog PrinterSetupDialog1(printer.get(), this);
+    QPrintDialog PrinterSetupDialog1(printer, this);
     PrinterSetupDialog1.setObjectName(QStringLiteral("PrinterSetupDialog1"));
-    PrinterSetupDialog1.exec();
+    if (PrinterSetupDialog1.exec() != QDialog::Accepted || !printing::isServerQueue(*printer))
+        return;
+    printing::setPreferredPrinter(printer->printerName());
+    machinesettings::setValue(machinesettings::printer, printer->printerName());
 }
 
 void TFMain::NovePrihlaseniClick() {

@@ -3,7 +3,9 @@
 #include "common/appstate.h"
 #include "common/numberformat.h"
 #include "fatal.h"
+#include "machinesettings.h"
 #include "messages.h"
+#include "printing.h"
 #include "tffirst.h"
 #include "tfheslo.h"
 #include "tfstav.h"
@@ -33,6 +35,7 @@ int run(QApplication& application) {
 
     if (!showSplash())
         return 1;
+    printing::setPreferredPrinter(machinesettings::value(machinesettings::printer));
 
     TFHeslo login;
     TFStav::programWindow()->hide();

@@ -51,10 +51,9 @@ private slots:
 
     void printerGroup() {
         QTemporaryDir dir;
-        int resolution = 600;
         printing::setPrinterFactory([&] {
             auto printer = printing::pdfPrinter(dir.filePath("p.pdf"));
-            printer->setResolution(resolution);
+            printer->setResolution(600);
             return printer;
         });
         PrinterGroup group;
@@ -63,7 +62,8 @@ private slots:
         QCOMPARE(group.findChild<QLabel*>("LPPI")->text(), QStringLiteral("600"));
         QVERIFY(group.findChild<QLabel*>("LTiskarna"));
 
-        resolution = 300;
+        // The run's printer set to another resolution (as printer setup may do).
+        printing::currentPrinter()->setResolution(300);
         QCOMPARE(group.refreshResolution(), 300);
         QCOMPARE(group.findChild<QLabel*>("LPPI")->text(), QStringLiteral("300"));
 

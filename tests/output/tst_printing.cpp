@@ -1,4 +1,5 @@
 #include "messagerecorder.h"
+#include "pdftext.h"
 #include "printing.h"
 #include "printstyles.h"
 #include "reportlines.h"
@@ -8,36 +9,11 @@
 #include "unwritabledir.h"
 #include "viewer.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 using report::Style;
-
-namespace {
-QString pdfText(const QString& pdf, const QStringList& options = {}) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// True when every text appears in the output, each after the one before.
-bool inOrder(const QString& output, const QStringList& texts) {
-    qsizetype from = 0;
-    for (const QString& text : texts) {
-        const qsizetype at = output.indexOf(text, from);
-        if (at < 0) {
-            qWarning() << "missing or out of order:" << text << "in" << output;
-            return false;
-        }
-        from = at + text.size();
-    }
-    return true;
-}
-} // namespace
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -105,9 +81,9 @@ private slots:
         listing.line(QStringLiteral("\t2\t13\t\tčervené\t\tŽ"), Style::Body);
         QVERIFY(listing.close());
 
-        QVERIFY(
-            inOrder(pdfText(pdf_), {"Tisk z programu Kvasník™ v3 <> Kordamex®", "Stůl", "Přepravka",
-                                    "Typ vína", "Pismeno", "------", "12", "bílé", "13", "červené", "Ž"}));
+        QVERIFY(pdftext::inOrder(pdftext::read(pdf_),
+                                 {"Tisk z programu Kvasník™ v3 <> Kordamex®", "Stůl", "Přepravka", "Typ vína",
+                                  "Pismeno", "------", "12", "bílé", "13", "červené", "Ž"}));
         QCOMPARE(recorder.texts(), QStringList{"Informace|Vytištěno na tiskárně."});
         QVERIFY(opened_.isEmpty());
     }
@@ -147,7 +123,7 @@ private slots:
         QVERIFY(listing.close());
 
         const QString pdf = textsDir_ + "Stoly.pdf";
-        QVERIFY(inOrder(pdfText(pdf), {"Tisk z programu", "Ryzlink vlašský"}));
+        QVERIFY(pdftext::inOrder(pdftext::read(pdf), {"Tisk z programu", "Ryzlink vlašský"}));
         QCOMPARE(opened_, QStringList{pdf});
         QCOMPARE(recorder.texts(),
                  QStringList{"Informace|Není nainstalována žádná tiskárna. Tisk uložen v souboru " + pdf});
@@ -189,9 +165,9 @@ private slots:
         lines.removeLast(); // the last line only triggered the break
         QVERIFY(text.end());
 
-        const QString output = pdfText(pdf_);
+        const QString output = pdftext::read(pdf_);
         QCOMPARE(output.count(QLatin1Char('\f')), 2);
-        QVERIFY(inOrder(output, lines));
+        QVERIFY(pdftext::inOrder(output, lines));
         QVERIFY(output.section(QLatin1Char('\f'), 1, 1).contains(QStringLiteral("Řádek %1").arg(line)));
         QVERIFY(line > 30);
     }
@@ -207,7 +183,7 @@ private slots:
         text.line(QStringLiteral("konec"), Style::Body);
         QVERIFY(text.end());
 
-        const QStringList output = pdfText(pdf_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList output = pdftext::read(pdf_).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QVERIFY(output.size() >= 3);
         QString joined = output.join(QString());
         joined.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -225,7 +201,7 @@ private slots:
         text.line(QStringLiteral("D"), Style::Body);
         QVERIFY(text.end());
 
-        const QString boxes = pdfText(pdf_, {QStringLiteral("-bbox")});
+        const QString boxes = pdftext::read(pdf_, {QStringLiteral("-bbox")});
         QHash<QString, double> left;
         const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
         for (const auto& match : word.globalMatch(boxes))
