@@ -96,23 +96,30 @@ bool writeListing(const OutputTarget& target, const Listing& listing) {
     DocumentWriter writer(target, document);
     if (!writer.open())
         return false;
-    Progress progress(target.owner, listing.progressCaption(), listing.stepCount());
-    for (int step = 0; step < listing.stepCount(); ++step) {
-        progress.step();
-        if (!writer.lines(listing.lines(step, target.destination)))
-            return false;
+    {
+        // Gone before the closing message.
+        Progress progress(target.owner, listing.progressCaption(), listing.stepCount());
+        for (int step = 0; step < listing.stepCount(); ++step) {
+            progress.step();
+            if (!writer.lines(listing.lines(step, target.destination)))
+                return false;
+        }
     }
     return writer.close();
 }
 
 bool writeSheets(const OutputTarget& target, const TableSheets& sheets) {
-    Progress progress(target.owner, sheets.progressCaption(), sheets.stepCount());
-    for (int step = 0; step < sheets.stepCount(); ++step) {
-        progress.step();
-        const Document document = sheets.document(step);
-        DocumentWriter writer(target, document);
-        if (!writer.open() || !writer.lines(sheets.lines(step, target.destination)) || !writer.close(false))
-            return false;
+    {
+        // Gone before the closing message.
+        Progress progress(target.owner, sheets.progressCaption(), sheets.stepCount());
+        for (int step = 0; step < sheets.stepCount(); ++step) {
+            progress.step();
+            const Document document = sheets.document(step);
+            DocumentWriter writer(target, document);
+            if (!writer.open() || !writer.lines(sheets.lines(step, target.destination)) ||
+                !writer.close(false))
+                return false;
+        }
     }
     if (target.destination == report::Destination::File)
         report::announceSavedFiles(target.textsDir, sheets.filePattern());

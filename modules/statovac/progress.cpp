@@ -33,6 +33,10 @@ void Progress::step() {
     sincePaint_.restart();
 }
 
+void Progress::end() {
+    window_.reset();
+}
+
 ProgressSink Progress::sink() {
     return {[this](const QString& caption, int steps) { begin(caption, steps); }, [this] { step(); }};
 }

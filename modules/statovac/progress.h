@@ -23,6 +23,8 @@ public:
 
     void begin(const QString& caption, int steps);
     void step();
+    // Removes the window, before a message; the next phase shows a new one.
+    void end();
     ProgressSink sink();
 
 private:

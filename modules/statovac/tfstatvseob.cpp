@@ -266,6 +266,7 @@ bool TFStatVseob::compute() {
     Progress progress(this);
     statistics_->countSamples(progress.sink());
     if (statistics_->sampleCount() < fewSamples) {
+        progress.end();
         messages::notice(
             QStringLiteral("Upozornění"),
             QStringLiteral("Počet vzorků je nízký. Je možné, že nebude nalezena dostatečně velká "
@@ -283,6 +284,7 @@ bool TFStatVseob::compute() {
         return false;
     }
     statistics_->findCollections(progress.sink());
+    progress.end();
     if (!writeCollections(body_, statistics_->collections())) {
         messages::error(QStringLiteral("Chyba"),
                         QStringLiteral("Databázi nejlepších kolekcí Body.db se nepodařilo "

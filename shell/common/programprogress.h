@@ -17,4 +17,12 @@ public:
     void show(int percent);
     // The same as a callback for the plain classes that do the work.
     std::function<void(int)> callback();
+
+    // Runs work(callback) under the window and returns its result once the
+    // window is hidden again, so that a message about it never stands under
+    // the window.
+    template <class Work> static auto run(const QString& caption, Work work) {
+        ProgramProgress progress(caption);
+        return work(progress.callback());
+    }
 };

@@ -135,14 +135,14 @@ bool TFOpravka::open(bool adjustment) {
         return false;
 
     QList<Crate> crates;
-    {
-        ProgramProgress progress(QStringLiteral("Plnění databáze ..."));
-        const ExhibitionSettings& settings = appState().exhibition;
-        crates =
-            cratetable::collect(samples_, adjustment, QString(settings.specialMark), progress.callback());
-        if (!cratetable::store(crateTable_, crates))
-            reportWriteFailure(crateTable_);
-    }
+    const bool stored =
+        ProgramProgress::run(QStringLiteral("Plnění databáze ..."), [&](const auto& progress) {
+            crates = cratetable::collect(samples_, adjustment, QString(appState().exhibition.specialMark),
+                                         progress);
+            return cratetable::store(crateTable_, crates);
+        });
+    if (!stored)
+        reportWriteFailure(crateTable_);
     destination_->setDestination(report::Destination::File);
 
     for (const Crate& crate : std::as_const(crates)) {
@@ -235,11 +235,12 @@ void TFOpravka::addUnplaced(int crate) {
 }
 
 bool TFOpravka::writePlacements() {
-    ProgramProgress progress(QStringLiteral("Rozmístění přepravek ke stolům ..."));
-    if (cratetable::assign(crateTable_, placements_, progress.callback()))
-        return true;
-    reportWriteFailure(crateTable_);
-    return false;
+    const bool written = ProgramProgress::run(
+        QStringLiteral("Rozmístění přepravek ke stolům ..."),
+        [this](const auto& progress) { return cratetable::assign(crateTable_, placements_, progress); });
+    if (!written)
+        reportWriteFailure(crateTable_);
+    return written;
 }
 
 void TFOpravka::reportWriteFailure(const TableFile& table) {
@@ -273,11 +274,12 @@ void TFOpravka::BOKClick() {
     if (!writePlacements())
         return;
     hide();
-    {
-        ProgramProgress progress(QStringLiteral("Rozmístění vzorků ke stolům ..."));
-        if (!cratetable::applyToSamples(crateTable_, samples_, progress.callback()))
-            reportWriteFailure(samples_);
-    }
+    const bool applied =
+        ProgramProgress::run(QStringLiteral("Rozmístění vzorků ke stolům ..."), [this](const auto& progress) {
+            return cratetable::applyToSamples(crateTable_, samples_, progress);
+        });
+    if (!applied)
+        reportWriteFailure(samples_);
     accept();
 }
 
