@@ -8,6 +8,8 @@
 MessageRecorder::MessageRecorder() {
     messages::setHandler([this](const messages::Message& message) {
         shown_.append(message);
+        if (observer_)
+            observer_(message);
         if (!answers_.isEmpty())
             return answers_.dequeue();
         const bool question =

@@ -133,6 +133,16 @@ QString crateRow(int crate, const QString& type, const QString& letter, const QS
 const QString cratesNote =
     QStringLiteral("Poznámka : číslo v závorce za přepravkou (P) je počet vzorků v této přepravce.");
 
+// The caption of the progress window on the screen; empty when none is shown.
+QString progressShown() {
+    QString caption;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TFStav*>(widget) && widget->isVisible())
+            caption = widget->windowTitle();
+    }
+    return caption;
+}
+
 // Records the pages handed to the viewer and the progress caption shown then.
 struct ViewerScript {
     QStringList opened;
@@ -140,12 +150,7 @@ struct ViewerScript {
     ViewerScript() {
         viewer::setOpener([this](const QString& path) {
             opened.append(path);
-            QString caption;
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (qobject_cast<TFStav*>(widget) && widget->isVisible())
-                    caption = widget->windowTitle();
-            }
-            captions.append(caption);
+            captions.append(progressShown());
         });
     }
     ~ViewerScript() { viewer::setOpener({}); }
@@ -418,6 +423,8 @@ void TestListovac::textFiles() {
     QFETCH(QStringList, lines);
     Fixture fixture;
     MessageRecorder recorder;
+    QStringList progressUnderMessages;
+    recorder.observe([&](const messages::Message&) { progressUnderMessages << progressShown(); });
     TFListovac window(nullptr, fixture.arguments());
     window.show();
     QTest::mouseClick(child<QRadioButton>(window, "RBSoubor"), Qt::LeftButton);
@@ -425,6 +432,8 @@ void TestListovac::textFiles() {
     QCOMPARE(testfiles::read(fixture.textsDir + file), testfiles::cp1250Lines(lines));
     QCOMPARE(recorder.texts(),
              QStringList({QStringLiteral("Informace|Uloženo v souboru ") + fixture.textsDir + file}));
+    // The progress window is gone before the closing message.
+    QCOMPARE(progressUnderMessages, QStringList{QString()});
 }
 
 void TestListovac::sheetsAsTextFiles_data() {
@@ -475,10 +484,13 @@ void TestListovac::sheetsAsTextFiles() {
     older.close();
 
     MessageRecorder recorder;
+    QStringList progressUnderMessages;
+    recorder.observe([&](const messages::Message&) { progressUnderMessages << progressShown(); });
     TFListovac window(nullptr, fixture.arguments());
     window.show();
     QTest::mouseClick(child<QRadioButton>(window, "RBSoubor"), Qt::LeftButton);
     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    QCOMPARE(progressUnderMessages, QStringList{QString()});
     for (int table = 0; table < sheets.size(); ++table) {
         const QString file = fixture.textsDir + prefix + QString::number(table) + ".vys";
         QCOMPARE(testfiles::read(file), testfiles::cp1250Lines(sheets.at(table)));
@@ -631,13 +643,25 @@ void TestListovac::pages() {
     ViewerScript viewerScript;
     TFListovac window(nullptr, fixture.arguments());
     window.show();
+    // The progress window repaints while the output runs; the captions seen then.
+    QStringList captions;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&captions] {
+        const QString shown = progressShown();
+        if (!shown.isEmpty() && !captions.contains(shown))
+            captions << shown;
+    });
+    watch.start(0);
     QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
+    watch.stop();
     const QString path = fixture.textsDir + page;
     QCOMPARE(testfiles::read(path), testfiles::cp1250Lines(lines));
     QVERIFY(viewerScript.opened.contains(path));
-    // Sheets open one page per table at once.
+    QCOMPARE(captions, caption.isEmpty() ? QStringList() : QStringList{caption});
+    // Sheets open one page per table as each is done; a single page opens
+    // after the progress window is gone.
     QCOMPARE(viewerScript.opened.size(), opened);
-    QCOMPARE(viewerScript.captions.first(), caption);
+    QCOMPARE(viewerScript.captions.last(), opened > 1 ? caption : QString());
     QVERIFY(recorder.shown().isEmpty());
 }
 

@@ -5,9 +5,11 @@
 #include "reportlines.h"
 #include "testinstallation.h"
 #include "tfstatvseob.h"
+#include "tfstav.h"
 #include "viewer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -173,9 +175,16 @@ void TestStatovac::unscoredExhibitionOpensSmall() {
 void TestStatovac::scoredExhibitionFigures() {
     build(true);
     MessageRecorder recorder;
+    // No progress window stands over the messages of the computation.
+    int progressUnderMessages = 0;
+    recorder.observe([&](const messages::Message&) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            progressUnderMessages += qobject_cast<TFStav*>(widget) && widget->isVisible();
+    });
     const auto window = open();
     QVERIFY(window);
     QCOMPARE(recorder.texts(), (QStringList{fewSamples, threeTie}));
+    QCOMPARE(progressUnderMessages, 0);
     QCOMPARE(window->height(), 600);
     QVERIFY(!window->findChild<QGroupBox*>("GB4")->isHidden());
     QCOMPARE(window->findChild<QLabel*>("LOdrud")->text(), QStringLiteral("3"));
