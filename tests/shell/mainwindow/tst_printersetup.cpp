@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -70,6 +71,11 @@ class TestPrinterSetup : public QObject {
         main.show();
         QTimer::singleShot(0, [queue] {
             QWidget* dialog = QApplication::activeModalWidget();
+            // A failed check leaves no dialog open to hang the run.
+            const auto closeLeftOpen = qScopeGuard([dialog] {
+                if (dialog && dialog->isVisible())
+                    dialog->close();
+            });
             QVERIFY(dialog && dialog->objectName() == "PrinterSetupDialog1");
             auto* printers = dialog->findChild<QComboBox*>("printers");
             QVERIFY(printers && printers->findText(queue) >= 0);
