@@ -88,6 +88,21 @@ QString jobStateDetail(int id) {
     return detail;
 }
 
+// How a job ended that will not print; empty for one that is still to print
+// (pending, held, processing) or printed.
+QString jobEnd(ipp_jstate_t state) {
+    switch (state) {
+    case IPP_JSTATE_STOPPED:
+        return QStringLiteral("je zastavena");
+    case IPP_JSTATE_CANCELED:
+        return QStringLiteral("byla zrušena");
+    case IPP_JSTATE_ABORTED:
+        return QStringLiteral("byla přerušena");
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 PrintJobCheck::PrintJobCheck(const QString& queue) : queue_(queue) {}
@@ -129,17 +144,8 @@ QString PrintJobCheck::jobRefusal(const QString& title) {
         // then only the submission's status tells.
         return submitted ? QString() : withDetail(QStringLiteral("tiskový server úlohu odmítl"), submission);
     }
-    switch (ours->state) {
-    case IPP_JSTATE_STOPPED:
-        return withDetail(QStringLiteral("tisková úloha %1 je zastavena").arg(ours->id),
-                          jobStateDetail(ours->id));
-    case IPP_JSTATE_CANCELED:
-        return withDetail(QStringLiteral("tisková úloha %1 byla zrušena").arg(ours->id),
-                          jobStateDetail(ours->id));
-    case IPP_JSTATE_ABORTED:
-        return withDetail(QStringLiteral("tisková úloha %1 byla přerušena").arg(ours->id),
-                          jobStateDetail(ours->id));
-    default:
+    const QString ended = jobEnd(ours->state);
+    if (ended.isEmpty())
         return {};
-    }
+    return withDetail(QStringLiteral("tisková úloha %1 ").arg(ours->id) + ended, jobStateDetail(ours->id));
 }
