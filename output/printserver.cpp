@@ -112,7 +112,7 @@ QString PrintJobCheck::queueRefusal() {
         IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", QStringLiteral("/printers/") + queue_,
         {"printer-is-accepting-jobs", "printer-state", "printer-state-message", "printer-state-reasons"});
     if (!response)
-        return withDetail(QStringLiteral("tiskový server neodpověděl"), lastStatus());
+        return withDetail(QStringLiteral("stav tiskárny nelze zjistit"), lastStatus());
     const QString detail = stateDetail(response, "printer-state-message", "printer-state-reasons");
     const bool accepting =
         ippGetBoolean(ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN), 0);
