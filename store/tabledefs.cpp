@@ -115,6 +115,21 @@ QList<Table> build() {
     };
 }
 
+QList<Table> buildAdditions() {
+    return {
+        // Every judge's points of a sample, written with its Body: the sample
+        // (Vzorek.Kod), the table and the judge's place at it, whether the
+        // combination rule left the points out, the rule, when and where.
+        {QStringLiteral("Hodnoceni.db"),
+         QStringLiteral("Hodnoceni"),
+         {integer("Kod_Vzorku"), integer("Stul"), integer("Bodovac"), real("Body"), integer("Vynechano"),
+          integer("Pravidlo"), text("Kdy"), text("Stanice"), text("Overeno")},
+         QString(),
+         {index("IKodVzorkuBodovac", {"Kod_Vzorku", "Bodovac"}, true),
+          index("IStulBodovac", {"Stul", "Bodovac"})}},
+    };
+}
+
 } // namespace
 
 int Table::width(const QString& field) const {
@@ -155,10 +170,17 @@ const QList<Table>& all() {
     return tables;
 }
 
+const QList<Table>& additions() {
+    static const QList<Table> tables = buildAdditions();
+    return tables;
+}
+
 const Table* find(const QString& fileName) {
-    for (const Table& table : all()) {
-        if (table.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
-            return &table;
+    for (const QList<Table>* list : {&all(), &additions()}) {
+        for (const Table& table : *list) {
+            if (table.fileName.compare(fileName, Qt::CaseInsensitive) == 0)
+                return &table;
+        }
     }
     return nullptr;
 }

@@ -39,7 +39,12 @@ struct Table {
 
 // Every table, exhibition tables first in the order of a new exhibition.
 KVSTORE_EXPORT const QList<Table>& all();
-// The definition of a file name (case-insensitive); nullptr when unknown.
+// Tables added beside those of Install.db: an exhibition gets them when they
+// are first needed, so older exhibitions open as they were; backup and restore
+// carry them when they are there.
+KVSTORE_EXPORT const QList<Table>& additions();
+// The definition of a file name (case-insensitive), of all() or additions();
+// nullptr when unknown.
 KVSTORE_EXPORT const Table* find(const QString& fileName);
 
 } // namespace tabledefs

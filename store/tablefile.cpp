@@ -189,3 +189,7 @@ bool TableFile::create(const QString& dir, const QString& fileName) {
     QSqlDatabase::removeDatabase(connection);
     return ok;
 }
+
+bool TableFile::createMissing(const QString& dir, const QString& fileName) {
+    return QFileInfo(paths::resolve(dir, fileName)).isFile() || create(dir, fileName);
+}

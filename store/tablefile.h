@@ -49,6 +49,9 @@ public:
     // Creates a new, empty table file from its definition, replacing none:
     // false when the file exists or the name is unknown.
     static bool create(const QString& dir, const QString& fileName);
+    // Creates the table file unless a file of that name (in any letter case)
+    // is there; true when it is there afterwards.
+    static bool createMissing(const QString& dir, const QString& fileName);
 
 private:
     bool fail(const QString& message);
