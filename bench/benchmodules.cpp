@@ -101,6 +101,9 @@ QList<harness::Operation> scoreSheet(const Exhibition& exhibition) {
     const int table = 50;
     const int wineYear = exhibition.wineYear;
     auto rows = std::make_shared<QList<SheetRow>>(tables->rowsForTable(table, wineYear));
+    // Saved as a corrected sheet is: every result with its judges' points.
+    for (SheetRow& row : *rows)
+        row.writePoints = !row.judges.isEmpty();
     const auto floor = [floorTable] {
         bareRead(*floorTable,
                  QStringLiteral(
@@ -115,7 +118,10 @@ QList<harness::Operation> scoreSheet(const Exhibition& exhibition) {
         {QStringLiteral("score sheet of a table, load"),
          [tables, wineYear] { return !tables->rowsForTable(table, wineYear).isEmpty(); }, floor},
         {QStringLiteral("score sheet of a table, save"),
-         [tables, rows] { return tables->saveResults(*rows); }, floor},
+         [tables, rows] {
+             return tables->saveResults(*rows, QStringLiteral("bench"), QDateTime::currentDateTime());
+         },
+         floor},
     };
 }
 

@@ -12,6 +12,7 @@
 #include "registration/samplenumbering.h"
 #include "tablefile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QList>
 #include <QStringList>
@@ -342,7 +343,7 @@ QString distributeCrates(const QString& dir, const Options& options, const QStri
 }
 
 // The judges of each table give every sample points around its quality; the
-// sheet's rules give the result that is stored.
+// sheet's rules give the result that is stored with the judges' points.
 QString scoreSamples(const QString& dir, const Options& options, int wineYear, int scale, Random& random) {
     ScoringTables tables;
     if (!tables.open(dir))
@@ -358,10 +359,17 @@ QString scoreSamples(const QString& dir, const Options& options, int wineYear, i
                 cells.append(halves % 2 == 0 ? QString::number(halves / 2)
                                              : QString::number(halves / 2) + QStringLiteral(",5"));
             }
-            const std::optional<double> result = scoring::result(cells, scoring::Kind::Average);
-            row.points = result ? scoring::readResult(scoring::formatPoints(*result)) : 0;
+            const std::optional<scoring::Combined> result = scoring::combine(cells, scoring::Kind::Average);
+            row.points = result ? scoring::readResult(scoring::formatPoints(result->value)) : 0;
+            if (result) {
+                for (const QString& cell : cells)
+                    row.judges.append(scoring::readPoints(cell).value_or(0));
+                row.leftOut = result->leftOut;
+                row.rule = static_cast<int>(scoring::Kind::Average);
+                row.writePoints = true;
+            }
         }
-        if (!tables.saveResults(rows))
+        if (!tables.saveResults(rows, QStringLiteral("demo"), QDateTime::currentDateTime()))
             return QStringLiteral("the results of table %1 cannot be saved").arg(table);
     }
     return {};

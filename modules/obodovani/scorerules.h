@@ -10,9 +10,18 @@
 // cell may hold, which rows are incomplete, and each sample's result.
 namespace scoring {
 
+// Kept with each judge's points as the rule that combined them.
 enum class Kind {
     Average = 1,                // the sum divided by the number of judges
     AverageWithoutExtremes = 2, // one lowest and one highest value left out
+    Median = 3,                 // the middle value, or the mean of the two middle ones
+    WithoutOutliers = 4,        // values far from the mean of the others left out
+};
+
+// A row's result and which judges' points it left out.
+struct Combined {
+    double value = 0;
+    QList<bool> leftOut;
 };
 
 // Reads a judge's cell written with the decimal comma ("17", "17,5", "20,",
@@ -28,7 +37,11 @@ QList<int> incompleteRows(const QList<QStringList>& judgesCells, int scale);
 
 // The result of one row whose cells are all filled or all empty; nothing when
 // no result is to be written (the sum or the result is not above 0).
-std::optional<double> result(const QStringList& judgesCells, Kind kind);
+// `distance`: how far from the mean of the others a value may lie before
+// WithoutOutliers leaves it out; at least two values always remain.
+std::optional<Combined> combine(const QStringList& judgesCells, Kind kind, double distance = 0);
+std::optional<Combined> combine(const QList<double>& points, Kind kind, double distance = 0);
+std::optional<double> result(const QStringList& judgesCells, Kind kind, double distance = 0);
 
 // Two decimals, halves away from zero.
 double roundToHundredths(double value);

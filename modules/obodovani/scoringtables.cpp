@@ -7,6 +7,7 @@
 
 namespace {
 const QString unit = QStringLiteral("OBODOV");
+const QString pointsFile = QStringLiteral("Hodnoceni.db");
 } // namespace
 
 bool ScoringTables::open(const QString& exhibitionDir) {
@@ -15,10 +16,27 @@ bool ScoringTables::open(const QString& exhibitionDir) {
         close();
         return false;
     }
+    attachPoints(exhibitionDir);
     return true;
 }
 
+void ScoringTables::attachPoints(const QString& exhibitionDir) {
+    keepsPoints_ = false;
+    if (!TableFile::createMissing(exhibitionDir, pointsFile))
+        return;
+    // Checked as every table is, then joined to the samples' connection.
+    TableFile check;
+    if (!check.open(exhibitionDir, pointsFile))
+        return;
+    const QString path = check.path();
+    check.close();
+    const QString synchronous = samples_.scalar(QStringLiteral("PRAGMA main.synchronous"), {}, 2).toString();
+    keepsPoints_ = samples_.exec(QStringLiteral("ATTACH DATABASE ? AS judged"), {path}) &&
+                   samples_.exec(QStringLiteral("PRAGMA judged.synchronous = %1").arg(synchronous.toInt()));
+}
+
 void ScoringTables::close() {
+    keepsPoints_ = false;
     samples_.close();
     varieties_.close();
     names_.clear();
@@ -81,8 +99,8 @@ int ScoringTables::scoredCount(const QString& varietyCode) {
 QList<SheetRow> ScoringTables::rows(const QString& where, const QString& order, const QVariant& key,
                                     int wineYear) {
     QSqlQuery query = samples_.prepare(
-        QStringLiteral(
-            "SELECT Pismeno, Cislo, Kod_Vina, Rocnik, Poznamka, Body FROM Vzorek WHERE %1 ORDER BY %2")
+        QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Rocnik, Poznamka, Body, Kod, Stul FROM Vzorek "
+                       "WHERE %1 ORDER BY %2")
             .arg(where, order));
     query.addBindValue(key);
     QList<SheetRow> result;
@@ -100,9 +118,37 @@ QList<SheetRow> ScoringTables::rows(const QString& where, const QString& order, 
         if (vintage != wineYear)
             row.description += QStringLiteral(" [%1]").arg(vintage);
         row.points = query.value(5).toDouble();
+        row.code = query.value(6).toInt();
+        row.table = query.value(7).toInt();
         result.append(row);
     }
+    loadPoints(result, where, key);
     return result;
+}
+
+void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, const QVariant& key) {
+    if (!keepsPoints_)
+        return;
+    QHash<int, qsizetype> byCode;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        byCode.insert(rows.at(i).code, i);
+    QSqlQuery query = samples_.prepare(
+        QStringLiteral("SELECT h.Kod_Vzorku, h.Body, h.Vynechano, h.Pravidlo FROM judged.Hodnoceni h "
+                       "JOIN Vzorek ON Vzorek.Kod = h.Kod_Vzorku WHERE Vzorek.%1 "
+                       "ORDER BY h.Kod_Vzorku, h.Bodovac")
+            .arg(where));
+    query.addBindValue(key);
+    if (!query.exec())
+        return;
+    while (query.next()) {
+        const auto found = byCode.constFind(query.value(0).toInt());
+        if (found == byCode.cend())
+            continue;
+        SheetRow& row = rows[*found];
+        row.judges.append(query.value(1).toDouble());
+        row.leftOut.append(query.value(2).toInt() != 0);
+        row.rule = query.value(3).toInt();
+    }
 }
 
 QList<SheetRow> ScoringTables::rowsForTable(int table, int wineYear) {
@@ -116,12 +162,46 @@ QList<SheetRow> ScoringTables::rowsForVariety(const QString& varietyCode, int wi
                 wineYear);
 }
 
-bool ScoringTables::saveResults(const QList<SheetRow>& rows) {
+QList<consistency::Score> ScoringTables::judgesScores() {
+    QList<consistency::Score> scores;
+    if (!keepsPoints_)
+        return scores;
+    QSqlQuery query = samples_.prepare(
+        QStringLiteral("SELECT h.Stul, h.Bodovac, h.Kod_Vzorku, h.Body, Vzorek.Body, h.Vynechano "
+                       "FROM judged.Hodnoceni h JOIN Vzorek ON Vzorek.Kod = h.Kod_Vzorku "
+                       "WHERE Vzorek.Body > 0 ORDER BY h.Stul, h.Bodovac, h.Kod_Vzorku"));
+    if (!query.exec())
+        return scores;
+    while (query.next()) {
+        scores.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+                       query.value(3).toDouble(), query.value(4).toDouble(), query.value(5).toInt() != 0});
+    }
+    return scores;
+}
+
+bool ScoringTables::savePoints(const SheetRow& row, const QString& station, const QString& when) {
+    if (!samples_.exec(QStringLiteral("DELETE FROM judged.Hodnoceni WHERE Kod_Vzorku = ?"), {row.code}))
+        return false;
+    for (qsizetype judge = 0; judge < row.judges.size(); ++judge) {
+        if (!samples_.exec(QStringLiteral("INSERT INTO judged.Hodnoceni (Kod_Vzorku, Stul, Bodovac, Body, "
+                                          "Vynechano, Pravidlo, Kdy, Stanice, Overeno) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                           {row.code, row.table, static_cast<int>(judge + 1), row.judges.at(judge),
+                            row.leftOut.value(judge) ? 1 : 0, row.rule, when, station,
+                            row.verified ? when + QLatin1Char(' ') + station : QString()}))
+            return false;
+    }
+    return true;
+}
+
+bool ScoringTables::saveResults(const QList<SheetRow>& rows, const QString& station, const QDateTime& when) {
     if (!samples_.transaction())
         return false;
+    const QString time = when.toString(Qt::ISODate);
     for (const SheetRow& row : rows) {
         if (!samples_.exec(QStringLiteral("UPDATE Vzorek SET Body = ? WHERE Pismeno = ? AND Cislo = ?"),
-                           {row.points, row.letter, row.number})) {
+                           {row.points, row.letter, row.number}) ||
+            (keepsPoints_ && row.writePoints && !savePoints(row, station, time))) {
             samples_.rollback();
             return false;
         }

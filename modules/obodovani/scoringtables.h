@@ -1,8 +1,10 @@
 #pragma once
 
+#include "judgeconsistency.h"
 #include "sheetrow.h"
 #include "tablefile.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -18,8 +20,12 @@ struct VarietyItem {
 class ScoringTables {
 public:
     // Opens the variety table, then the sample table; a failure is the fatal
-    // table error of the module (numbers 5 and 3). False then.
+    // table error of the module (numbers 5 and 3). False then. The judges'
+    // points table is made when it is missing and joined to the samples, so
+    // that points and results are written in one transaction; when it cannot
+    // be had, results are kept as always, without points.
     bool open(const QString& exhibitionDir);
+    bool keepsPoints() const { return keepsPoints_; }
     void close();
 
     bool samplesEmpty();
@@ -36,14 +42,23 @@ public:
     // The samples of a variety by letter and number.
     QList<SheetRow> rowsForVariety(const QString& varietyCode, int wineYear);
 
-    // Stores each row's result into Body of its sample, all rows or none.
-    bool saveResults(const QList<SheetRow>& rows);
+    // Every kept judge's points of a scored sample, with the sample's result.
+    QList<consistency::Score> judgesScores();
+
+    // Stores each row's result into Body of its sample and the judges'
+    // points of the rows that carry writePoints, all rows or none.
+    // `station`: the computer they were typed on.
+    bool saveResults(const QList<SheetRow>& rows, const QString& station, const QDateTime& when);
 
 private:
     QString varietyName(const QString& code);
     QList<SheetRow> rows(const QString& where, const QString& order, const QVariant& key, int wineYear);
+    void attachPoints(const QString& exhibitionDir);
+    void loadPoints(QList<SheetRow>& rows, const QString& where, const QVariant& key);
+    bool savePoints(const SheetRow& row, const QString& station, const QString& when);
 
     TableFile varieties_;
     TableFile samples_;
     QHash<QString, QString> names_;
+    bool keepsPoints_ = false;
 };

@@ -1,10 +1,14 @@
 #include "tfobodovani.h"
 
+#include "consistencyreport.h"
+#include "destinationswitch.h"
 #include "messages.h"
-#include "tfformular.h"
+#include "paths.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -102,6 +107,7 @@ TFObodovani::TFObodovani(QWidget* owner, Arguments arguments)
     right->addWidget(PCVyber);
     right->addLayout(buttons);
     right->addWidget(information);
+    right->addWidget(buildConsistencyGroup());
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(buildPicturePanel());
@@ -119,6 +125,24 @@ QWidget* TFObodovani::buildPicturePanel() {
     panel->setAlignment(Qt::AlignCenter);
     panel->setMinimumWidth(120);
     return panel;
+}
+
+// The judge consistency listing, through the output channel of the modules.
+QWidget* TFObodovani::buildConsistencyGroup() {
+    auto* group = new QGroupBox(QStringLiteral(" Shoda bodovačů "), this);
+    group->setObjectName(QStringLiteral("GBShoda"));
+    GBShoda = group;
+    destination_ = new DestinationSwitch(group, report::Destination::Printer);
+    BShoda = new QPushButton(QStringLiteral("&Shoda bodovačů se stolem"), group);
+    BShoda->setObjectName(QStringLiteral("BShoda"));
+    BShoda->setToolTip(QStringLiteral("Stiskem vypsat, jak jednotliví bodovači hodnotí vůči svému stolu"));
+    connect(BShoda, &QPushButton::clicked, this, &TFObodovani::BShodaClick);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(destination_->tiskarna());
+    layout->addWidget(destination_->soubor());
+    layout->addStretch();
+    layout->addWidget(BShoda);
+    return group;
 }
 
 QWidget* TFObodovani::buildTablesPage() {
@@ -147,16 +171,26 @@ QWidget* TFObodovani::buildTablesPage() {
     RBVazPrumer->setObjectName(QStringLiteral("RBVazPrumer"));
     RBVazPrumer->setToolTip(QStringLiteral("Stiskem vybrat typ výpočtu"));
 
+    LPravidlo = new QLabel(page);
+    LPravidlo->setObjectName(QStringLiteral("LPravidlo"));
+    LPravidlo->hide();
+    CBKontrola = new QCheckBox(QStringLiteral("Kontrolní zadání (druhý zapisovatel, naslepo)"), page);
+    CBKontrola->setObjectName(QStringLiteral("CBKontrola"));
+    CBKontrola->setToolTip(
+        QStringLiteral("Zaškrtnout pro druhé, nezávislé zadání bodů z papírových listů stolu"));
+
     auto* judges = new QHBoxLayout;
     judges->addWidget(SBClovek);
     judges->addWidget(LClovek);
     auto* kinds = new QVBoxLayout;
     kinds->addWidget(RBPrumer);
     kinds->addWidget(RBVazPrumer);
+    kinds->addWidget(LPravidlo);
     auto* form = new QFormLayout(page);
     form->addRow(QStringLiteral("Stůl číslo:"), CBStul);
     form->addRow(QStringLiteral("Počet bodovačů u stolu:"), judges);
     form->addRow(LPocitat, kinds);
+    form->addRow(CBKontrola);
 
     connect(SBClovek, &QScrollBar::valueChanged, this, &TFObodovani::SBClovekChange);
     SBClovek->setValue(initialJudges);
@@ -185,6 +219,16 @@ QWidget* TFObodovani::buildVarietiesPage() {
 bool TFObodovani::start() {
     if (!tables_.open(arguments_.exhibitionDir))
         return false;
+    judging_ = judging::Settings::read(paths::settingsFile(arguments_.exhibitionDir));
+    CBKontrola->setVisible(tables_.keepsPoints());
+    GBShoda->setVisible(tables_.keepsPoints());
+    if (judging_.rule != judging::Rule::AsChosen) {
+        // The exhibition's rule replaces the choice of average at the table.
+        LPravidlo->setText(judging_.rule == judging::Rule::Median
+                               ? QStringLiteral("medián (podle nastavení výstavy)")
+                               : QStringLiteral("průměr bez odlehlých hodnot (podle nastavení výstavy)"));
+        SBClovekChange(SBClovek->value());
+    }
     if (tables_.samplesEmpty()) {
         messages::error(messages::errorCaption(QStringLiteral("OBODOV"), 1),
                         QStringLiteral("Databáze vzorků je prázdná !"));
@@ -209,6 +253,33 @@ void TFObodovani::SBClovekChange(int judges) {
     RBPrumer->setVisible(judges > 1);
     RBPrumer->setEnabled(judges > 1);
     RBVazPrumer->setVisible(judges > 3);
+    if (judging_.rule != judging::Rule::AsChosen) {
+        RBPrumer->hide();
+        RBVazPrumer->hide();
+        LPravidlo->setVisible(judges > 1);
+    }
+}
+
+scoring::Kind TFObodovani::tableKind(int judges) const {
+    switch (judging_.rule) {
+    case judging::Rule::Median:
+        return scoring::Kind::Median;
+    case judging::Rule::WithoutOutliers:
+        return scoring::Kind::WithoutOutliers;
+    case judging::Rule::AsChosen:
+        break;
+    }
+    return RBVazPrumer->isChecked() && judges >= 4 ? scoring::Kind::AverageWithoutExtremes
+                                                   : scoring::Kind::Average;
+}
+
+TFFormular::Options TFObodovani::sheetOptions(bool blindCheck) const {
+    TFFormular::Options options;
+    options.outlierDistance = judging_.distance(arguments_.scale);
+    if (judging_.spreadWarning)
+        options.spreadLimit = judging_.spreadLimit(arguments_.scale);
+    options.blindCheck = blindCheck;
+    return options;
 }
 
 void TFObodovani::CBOdrudaChange(int index) {
@@ -223,27 +294,42 @@ void TFObodovani::BObodujClick() {
             return;
         scoreSheet(QStringLiteral("Bodovací tabulka odrůdy: ") + CBOdruda->currentText(), 1,
                    scoring::Kind::Average,
-                   tables_.rowsForVariety(CBOdruda->currentData().toString(), arguments_.wineYear));
+                   tables_.rowsForVariety(CBOdruda->currentData().toString(), arguments_.wineYear), false);
         return;
     }
     if (CBStul->currentIndex() < 0)
         return;
     const int judges = SBClovek->value();
-    const scoring::Kind kind = RBVazPrumer->isChecked() && judges >= 4 ? scoring::Kind::AverageWithoutExtremes
-                                                                       : scoring::Kind::Average;
-    scoreSheet(QStringLiteral("Bodovací tabulka stolu: ") + CBStul->currentText(), judges, kind,
-               tables_.rowsForTable(CBStul->currentData().toInt(), arguments_.wineYear));
+    const bool blindCheck = tables_.keepsPoints() && CBKontrola->isChecked();
+    scoreSheet(QStringLiteral("Bodovací tabulka stolu: ") + CBStul->currentText() +
+                   (blindCheck ? QStringLiteral(" (kontrolní zadání)") : QString()),
+               judges, tableKind(judges),
+               tables_.rowsForTable(CBStul->currentData().toInt(), arguments_.wineYear), blindCheck);
 }
 
 void TFObodovani::scoreSheet(const QString& caption, int judges, scoring::Kind kind,
-                             const QList<SheetRow>& rows) {
-    TFFormular sheet(this, arguments_.scale, caption, judges, kind, rows);
+                             const QList<SheetRow>& rows, bool blindCheck) {
+    TFFormular sheet(this, arguments_.scale, caption, judges, kind, rows, sheetOptions(blindCheck));
     sheet.exec();
-    if (sheet.saved() && !tables_.saveResults(sheet.results())) {
+    if (sheet.saved() &&
+        !tables_.saveResults(sheet.results(), QSysInfo::machineHostName(), QDateTime::currentDateTime())) {
         messages::error(
             QStringLiteral("Chyba"),
             QStringLiteral("Body se nepodařilo uložit do databáze ! Žádný výsledek nebyl zapsán."));
     }
+}
+
+void TFObodovani::BShodaClick() {
+    const QList<consistency::Score> scores = tables_.judgesScores();
+    if (scores.isEmpty()) {
+        messages::notice(QStringLiteral("Informace"),
+                         QStringLiteral("Body jednotlivých bodovačů zatím nejsou uloženy u žádného vzorku."));
+        return;
+    }
+    // A judge stands out a half of the warning spread away from the table.
+    consistencyreport::write(destination_->destination(), arguments_.textsDir,
+                             report::programLine(arguments_.title, arguments_.maker),
+                             consistency::figures(scores, judging::defaultSpread(arguments_.scale) / 2));
 }
 
 void TFObodovani::Button1Click() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "judgingsettings.h"
 #include "scorerules.h"
 #include "scoringtables.h"
+#include "tfformular.h"
 
 #include <QDialog>
 
+class DestinationSwitch;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -39,6 +43,7 @@ public slots:
     void Button1Click();
     void SBClovekChange(int judges);
     void CBOdrudaChange(int index);
+    void BShodaClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -47,10 +52,16 @@ private:
     QWidget* buildTablesPage();
     QWidget* buildVarietiesPage();
     QWidget* buildPicturePanel();
-    void scoreSheet(const QString& caption, int judges, scoring::Kind kind, const QList<SheetRow>& rows);
+    QWidget* buildConsistencyGroup();
+    void scoreSheet(const QString& caption, int judges, scoring::Kind kind, const QList<SheetRow>& rows,
+                    bool blindCheck);
+    // The rule of the exhibition's settings, or the average chosen here.
+    scoring::Kind tableKind(int judges) const;
+    TFFormular::Options sheetOptions(bool blindCheck) const;
 
     Arguments arguments_;
     ScoringTables tables_;
+    judging::Settings judging_;
 
     QTabWidget* PCVyber;
     QComboBox* CBStul;
@@ -59,8 +70,13 @@ private:
     QLabel* LPocitat;
     QRadioButton* RBPrumer;
     QRadioButton* RBVazPrumer;
+    QLabel* LPravidlo;
+    QCheckBox* CBKontrola;
     QComboBox* CBOdruda;
     QLabel* LPocetOdrudy;
     QLabel* LObodOdrudy;
     QPushButton* BOboduj;
+    QWidget* GBShoda;
+    QPushButton* BShoda;
+    DestinationSwitch* destination_;
 };

@@ -1,5 +1,7 @@
+#include "codepage.h"
 #include "entries.h"
 #include "exhibitionbuilder.h"
+#include "inifile.h"
 #include "messagerecorder.h"
 #include "paths.h"
 #include "scoringtables.h"
@@ -9,6 +11,7 @@
 #include "tfobodovani.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -16,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSqlRecord>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -29,7 +34,8 @@ constexpr int wineYear = 2025;
 struct SheetSeen {
     QString caption;
     QStringList headings;
-    QStringList rows; // "mark|description|result"
+    QStringList rows;   // "mark|description|result"
+    QStringList judges; // the judges' cells of each row, "|" between
 };
 
 // Opens the sheet with "&Oboduj", records it, types each row's points, computes
@@ -49,6 +55,12 @@ SheetSeen scoreWithSheet(TFObodovani& window, MessageRecorder& recorder, const Q
             seen.rows.append(QStringList{grid->item(row, 0)->text(), grid->item(row, 1)->text(),
                                          grid->item(row, 2)->text()}
                                  .join(QLatin1Char('|')));
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 3; column < grid->columnCount(); ++column)
+                cells.append(grid->item(row, column)->text());
+            seen.judges.append(cells.join(QLatin1Char('|')));
+        }
         for (int row = 0; row < points.size(); ++row) {
             for (int judge = 0; judge < points.at(row).size(); ++judge)
                 grid->item(row, 3 + judge)->setText(points.at(row).at(judge));
@@ -79,9 +91,15 @@ private slots:
     void emptySampleTable();
     void missingTable_data();
     void missingTable();
+    void judgesPointsKeptWithTheResult();
+    void blindCheckOfATable();
+    void exhibitionRuleCombinesAndIsKept();
+    void judgeConsistencyListing();
 
 private:
     QMap<QString, double> storedPoints();
+    QStringList keptPoints(const QString& columns = "Kod_Vzorku, Stul, Bodovac, Body, Vynechano, Pravidlo");
+    TFObodovani* openTable(MessageRecorder& recorder, int tableIndex, int judges);
     TFObodovani::Arguments arguments() const {
         return {"Kvasník™ v3", "Kordamex®", dir, paths::textsDir(dir), wineYear, 20};
     }
@@ -124,6 +142,32 @@ QMap<QString, double> TestObodovani::storedPoints() {
     while (query.next())
         points.insert(query.value(0).toString(), query.value(1).toDouble());
     return points;
+}
+
+QStringList TestObodovani::keptPoints(const QString& columns) {
+    TableFile points(dir, "Hodnoceni.db");
+    QSqlQuery query =
+        points.prepare(QStringLiteral("SELECT %1 FROM Hodnoceni ORDER BY Kod_Vzorku, Bodovac").arg(columns));
+    query.exec();
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values.append(query.value(i).toString());
+        rows.append(values.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+TFObodovani* TestObodovani::openTable(MessageRecorder&, int tableIndex, int judges) {
+    auto* window = new TFObodovani(nullptr, arguments());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window->start())
+        return window;
+    window->show();
+    window->findChild<QComboBox*>("CBStul")->setCurrentIndex(tableIndex);
+    window->findChild<QScrollBar*>("SBClovek")->setValue(judges);
+    return window;
 }
 
 void TestObodovani::listsAndCounts() {
@@ -268,6 +312,7 @@ void TestObodovani::failedSaveWritesNothing() {
     const QMap<QString, double> points = storedPoints();
     QCOMPARE(points.value("B 1"), 0.0);
     QCOMPARE(points.value("A 1"), 0.0);
+    QCOMPARE(keptPoints(), QStringList()); // one transaction with the results
 }
 
 void TestObodovani::emptySampleTable() {
@@ -299,6 +344,87 @@ void TestObodovani::missingTable() {
              QStringList{caption + "|Cesta k databázím je nesprávná ! Inicializační soubor je "
                                    "možná porušen nebo neexistuje !"});
     QCOMPARE(recorder.endCount(), 1);
+}
+
+// Table 1 shows B 1 (Kod 3), A 1 (Kod 1), A 2 (Kod 2), A 4 (Kod 6).
+void TestObodovani::judgesPointsKeptWithTheResult() {
+    QVERIFY(!QFileInfo::exists(dir + "Hodnoceni.db")); // an exhibition from before
+    MessageRecorder recorder;
+    std::unique_ptr<TFObodovani> window(openTable(recorder, 1, 3));
+    QVERIFY(QFileInfo::exists(dir + "Hodnoceni.db"));
+    scoreWithSheet(*window, recorder, {{"17", "18", "18"}, {"16", "16", "17"}}, messages::Answer::Yes);
+    QCOMPARE(keptPoints(), (QStringList{"1|1|1|16|0|1", "1|1|2|16|0|1", "1|1|3|17|0|1", "3|1|1|17|0|1",
+                                        "3|1|2|18|0|1", "3|1|3|18|0|1"}));
+    QCOMPARE(keptPoints("DISTINCT Stanice").value(0), QSysInfo::machineHostName());
+    QCOMPARE(storedPoints().value("B 1"), 17.67);
+
+    // Opened again, the sheet shows the kept points; a correction of one cell
+    // rewrites that sample alone.
+    QVERIFY(ExhibitionBuilder(dir).exec("Hodnoceni.db", "UPDATE Hodnoceni SET Kdy = 'earlier'"));
+    const SheetSeen seen = scoreWithSheet(*window, recorder, {{"17", "18", "17"}}, messages::Answer::Yes);
+    QCOMPARE(seen.judges, (QStringList{"17|18|18", "16|16|17", "||", "||"}));
+    QCOMPARE(storedPoints().value("B 1"), 17.33);
+    QCOMPARE(storedPoints().value("A 1"), 16.33);
+    QCOMPARE(keptPoints("Kod_Vzorku, Bodovac, Body, Kdy = 'earlier'"),
+             (QStringList{"1|1|16|1", "1|2|16|1", "1|3|17|1", "3|1|17|0", "3|2|18|0", "3|3|17|0"}));
+
+    // Fewer judges than were kept: the sheet starts empty, as it always did.
+    window->findChild<QScrollBar*>("SBClovek")->setValue(2);
+    QCOMPARE(scoreWithSheet(*window, recorder, {}, messages::Answer::No).judges,
+             (QStringList{"|", "|", "|", "|"}));
+}
+
+void TestObodovani::blindCheckOfATable() {
+    MessageRecorder recorder;
+    std::unique_ptr<TFObodovani> window(openTable(recorder, 1, 3));
+    scoreWithSheet(*window, recorder, {{"17", "18", "18"}}, messages::Answer::Yes);
+    window->findChild<QCheckBox*>("CBKontrola")->setChecked(true);
+    recorder.clear();
+    const SheetSeen seen = scoreWithSheet(*window, recorder, {{"17", "18", "18"}}, messages::Answer::Yes);
+    QCOMPARE(seen.caption, QStringLiteral("Bodovací tabulka stolu: 1 (kontrolní zadání)"));
+    QCOMPARE(seen.judges.value(0), QStringLiteral("||"));
+    QCOMPARE(recorder.texts(), QStringList{"Dotaz|Uložit změny do databáze?"});
+    const QStringList checked = keptPoints("Overeno <> ''");
+    QCOMPARE(checked, (QStringList{"1", "1", "1"}));
+}
+
+void TestObodovani::exhibitionRuleCombinesAndIsKept() {
+    IniFile(paths::settingsFile(dir)).writeSection("Judging", {{"Combination", "2"}});
+    MessageRecorder recorder;
+    std::unique_ptr<TFObodovani> window(openTable(recorder, 1, 4));
+    QVERIFY(!window->findChild<QRadioButton*>("RBVazPrumer")->isVisible());
+    QCOMPARE(window->findChild<QLabel*>("LPravidlo")->text(),
+             QStringLiteral("průměr bez odlehlých hodnot (podle nastavení výstavy)"));
+    scoreWithSheet(*window, recorder, {{"17", "17", "18", "12"}}, messages::Answer::Yes);
+    QCOMPARE(storedPoints().value("B 1"), 17.33);
+    QCOMPARE(keptPoints("Bodovac, Vynechano, Pravidlo"), (QStringList{"1|0|4", "2|0|4", "3|0|4", "4|1|4"}));
+}
+
+void TestObodovani::judgeConsistencyListing() {
+    MessageRecorder recorder;
+    std::unique_ptr<TFObodovani> window(openTable(recorder, 1, 3));
+    window->findChild<QPushButton*>("BShoda")->click();
+    QCOMPARE(recorder.texts(),
+             QStringList{"Informace|Body jednotlivých bodovačů zatím nejsou uloženy u žádného vzorku."});
+    // B 1: 16,33 from 15, 17, 17; A 1: 15,33 from 14, 16, 16; A 2: 17,67 from
+    // 16, 18, 19. Judge 1 lies 1,33, 1,33 and 1,67 below: -1,44 on average,
+    // spread 0,16; every judge ranks the three samples as the table does.
+    scoreWithSheet(*window, recorder, {{"15", "17", "17"}, {"14", "16", "16"}, {"16", "18", "19"}},
+                   messages::Answer::Yes);
+    recorder.clear();
+    window->findChild<QRadioButton*>("RBSoubor")->click();
+    window->findChild<QPushButton*>("BShoda")->click();
+    const QString texts = paths::textsDir(dir);
+    QCOMPARE(recorder.texts(), QStringList{"Informace|Uloženo v souboru " + texts + "Bodovaci.Sta"});
+    QFile file(texts + "Bodovaci.Sta");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = codepage::decode(file.readAll()).split("\r\n");
+    QCOMPARE(lines.mid(2, 4),
+             (QStringList{"\tShoda bodovačů se stolem", "", "\tBodovači, kteří se od svého stolu odlišují:",
+                          "\tStůl 1, bodovač 1: průměrná odchylka -1,44, shoda v pořadí 1,00"}));
+    QCOMPARE(lines.mid(9, 3),
+             (QStringList{"\t1\t1\t3\t-1,44\t0,16\t0\t1,00", "\t1\t2\t3\t+0,56\t0,16\t0\t1,00",
+                          "\t1\t3\t3\t+0,89\t0,31\t0\t1,00"}));
 }
 
 QTEST_MAIN(TestObodovani)

@@ -26,11 +26,25 @@ QList<SheetRow> threeSamples() {
             {"B", 7, "Muškát", 12}};
 }
 
+// The three samples with the points of three judges kept for A 1 (17,67) and
+// B 7 (12,00); A 2 has none.
+QList<SheetRow> keptSamples() {
+    QList<SheetRow> rows = threeSamples();
+    rows[0].points = 17.67;
+    rows[0].judges = {17, 18, 18};
+    rows[0].leftOut = {false, false, false};
+    rows[0].rule = 1;
+    rows[2].judges = {12, 11, 13};
+    rows[2].leftOut = {false, false, false};
+    rows[2].rule = 1;
+    return rows;
+}
+
 // A shown score sheet of the 20-point scale and the keys typed into it.
 struct Sheet {
     explicit Sheet(int judges = 3, scoring::Kind kind = scoring::Kind::Average, int scale = 20,
-                   const QList<SheetRow>& rows = threeSamples())
-        : window(nullptr, scale, QStringLiteral("Bodovací tabulka stolu: 1"), judges, kind, rows) {
+                   const QList<SheetRow>& rows = threeSamples(), const TFFormular::Options& options = {})
+        : window(nullptr, scale, QStringLiteral("Bodovací tabulka stolu: 1"), judges, kind, rows, options) {
         window.show();
         grid = window.findChild<QTableWidget*>(QStringLiteral("SGForm"));
         recompute = window.findChild<QAction*>(QStringLiteral("MIPrepocitej"));
@@ -77,6 +91,12 @@ private slots:
     void closing();
     void backspaceAfterComputingKeepsSaving();
     void windowNeverExceedsTheScreen();
+    void keptPointsAreShownAndOnlyChangedRowsWritten();
+    void leftOutPointsAreShownAndKept();
+    void blindCheckSavesOnlyAgreedEntries();
+    void blindCheckDifferenceConfirmed();
+    void spreadWarning_data();
+    void spreadWarning();
 };
 
 void TestScoreSheet::layoutOfTheGrid() {
@@ -249,6 +269,145 @@ void TestScoreSheet::windowNeverExceedsTheScreen() {
     QVERIFY(sheet.window.width() <= screen.width());
     QVERIFY(sheet.window.height() <= screen.height());
     QVERIFY(sheet.window.height() > screen.height() / 2);
+}
+
+void TestScoreSheet::keptPointsAreShownAndOnlyChangedRowsWritten() {
+    MessageRecorder recorder;
+    Sheet sheet(3, scoring::Kind::Average, 20, keptSamples());
+    QCOMPARE(sheet.grid->item(0, 4)->text(), QStringLiteral("18"));
+    QCOMPARE(sheet.grid->item(1, 3)->text(), QString());
+    QCOMPARE(sheet.grid->item(2, 5)->text(), QStringLiteral("13"));
+    // A correction of one cell: 12 -> 15 makes B 7 13,00.
+    sheet.grid->item(2, 3)->setText(QString());
+    sheet.type(2, 1, "15");
+    sheet.window.MIPrepocitejClick();
+    QCOMPARE(sheet.grid->item(0, 2)->text(), QStringLiteral("17,67"));
+    QCOMPARE(sheet.grid->item(2, 2)->text(), QStringLiteral("13,00"));
+    recorder.answer(Answer::Yes);
+    sheet.window.close();
+    const QList<SheetRow> results = sheet.window.results();
+    QVERIFY(!results.at(0).writePoints); // unchanged: keeps when and where it was typed
+    QVERIFY(!results.at(1).writePoints); // nothing typed
+    QVERIFY(results.at(2).writePoints);
+    QCOMPARE(results.at(2).judges, (QList<double>{15, 11, 13}));
+    QCOMPARE(results.at(2).rule, 1);
+    QVERIFY(!results.at(2).verified);
+}
+
+void TestScoreSheet::leftOutPointsAreShownAndKept() {
+    MessageRecorder recorder;
+    Sheet sheet(4, scoring::Kind::WithoutOutliers, 20, threeSamples(), {.outlierDistance = 1.4});
+    sheet.score(0, {"17", "17", "18", "12"});
+    sheet.window.MIPrepocitejClick();
+    QCOMPARE(sheet.grid->item(0, 2)->text(), QStringLiteral("17,33"));
+    QVERIFY(sheet.grid->item(0, 6)->font().strikeOut());
+    QVERIFY(!sheet.grid->item(0, 5)->font().strikeOut());
+    recorder.answer(Answer::Yes);
+    sheet.window.close();
+    const SheetRow saved = sheet.window.results().at(0);
+    QCOMPARE(saved.leftOut, (QList<bool>{false, false, false, true}));
+    QCOMPARE(saved.rule, 4);
+
+    // Opened again, the left-out points show as such before any computation.
+    QList<SheetRow> again = threeSamples();
+    again[0] = saved;
+    Sheet reopened(4, scoring::Kind::WithoutOutliers, 20, again, {.outlierDistance = 1.4});
+    QCOMPARE(reopened.grid->item(0, 6)->text(), QStringLiteral("12"));
+    QVERIFY(reopened.grid->item(0, 6)->font().strikeOut());
+}
+
+void TestScoreSheet::blindCheckSavesOnlyAgreedEntries() {
+    MessageRecorder recorder;
+    Sheet sheet(3, scoring::Kind::Average, 20, keptSamples(), {.blindCheck = true});
+    // The first entry stays hidden; a row without one cannot be typed.
+    QCOMPARE(sheet.grid->item(0, 3)->text(), QString());
+    QVERIFY(!(sheet.grid->item(1, 3)->flags() & Qt::ItemIsEditable));
+    QVERIFY(sheet.window.findChild<QAction*>(QStringLiteral("MIPotvrdit")));
+    sheet.score(0, {"17", "18", "16"}); // 16 against 18
+    sheet.score(2, {"12", "11", "13"});
+    sheet.window.MIPrepocitejClick();
+    QCOMPARE(
+        recorder.texts(),
+        QStringList{QStringLiteral(
+            "Upozornění|Kontrolní zadání se liší od prvního v 1 buňkách (jsou označeny červeně).\rOpravte "
+            "je podle bodovacího lístku, nebo správnou hodnotu kontrolního zadání potvrďte položkou "
+            "\"Potvrdit hodnotu\".")});
+    QCOMPARE(sheet.grid->item(0, 5)->toolTip(), QStringLiteral("1. zadání: 18"));
+    recorder.clear();
+    recorder.answer(Answer::Yes);
+    sheet.window.close();
+    QCOMPARE(recorder.texts(),
+             (QStringList{saveQuestion, QStringLiteral("Upozornění|Kontrolní zadání se liší od prvního v 1 "
+                                                       "buňkách. Uložit lze až shodná zadání.")}));
+    QVERIFY(sheet.window.isVisible());
+
+    // The paper says 18: typed again, both entries agree.
+    sheet.grid->item(0, 5)->setText(QString());
+    sheet.type(0, 3, "18");
+    recorder.clear();
+    sheet.window.MIPrepocitejClick();
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(sheet.grid->item(0, 5)->toolTip(), QString());
+    recorder.answer(Answer::Yes);
+    sheet.window.close();
+    QVERIFY(sheet.window.saved());
+    const QList<SheetRow> results = sheet.window.results();
+    QVERIFY(results.at(0).verified && results.at(0).writePoints);
+    QCOMPARE(results.at(0).judges, (QList<double>{17, 18, 18}));
+    QVERIFY(!results.at(1).writePoints);
+}
+
+void TestScoreSheet::blindCheckDifferenceConfirmed() {
+    MessageRecorder recorder;
+    Sheet sheet(3, scoring::Kind::Average, 20, keptSamples(), {.blindCheck = true});
+    sheet.score(0, {"17", "18", "18"});
+    sheet.score(2, {"12", "11", "15"}); // the first entry had 13; the paper says 15
+    sheet.window.MIPrepocitejClick();
+    QCOMPARE(recorder.texts().size(), 1);
+    sheet.grid->setCurrentCell(2, 5);
+    sheet.window.findChild<QAction*>(QStringLiteral("MIPotvrdit"))->trigger();
+    QCOMPARE(sheet.grid->item(2, 5)->toolTip(), QString());
+    recorder.clear();
+    recorder.answer(Answer::Yes);
+    sheet.window.close();
+    QCOMPARE(recorder.texts(), QStringList{saveQuestion});
+    QVERIFY(sheet.window.saved());
+    QCOMPARE(sheet.window.results().at(2).judges, (QList<double>{12, 11, 15}));
+    QCOMPARE(sheet.window.results().at(2).points, 12.67);
+}
+
+void TestScoreSheet::spreadWarning_data() {
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<int>("answer"); // to the spread question
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("saved");
+
+    const QString question =
+        QStringLiteral("Dotaz|Bodovači se rozcházejí o více než 2 bodů u vzorků: A 1.\rUložit přesto?");
+    QTest::newRow("within the spread")
+        << QStringList{"17", "19", "18"} << int(Answer::Yes) << QStringList{saveQuestion} << true;
+    QTest::newRow("apart, kept open")
+        << QStringList{"17", "20", "18"} << int(Answer::No) << QStringList{saveQuestion, question} << false;
+    QTest::newRow("apart, saved anyway")
+        << QStringList{"17", "20", "18"} << int(Answer::Yes) << QStringList{saveQuestion, question} << true;
+}
+
+void TestScoreSheet::spreadWarning() {
+    QFETCH(QStringList, points);
+    QFETCH(int, answer);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, saved);
+    MessageRecorder recorder;
+    Sheet sheet(3, scoring::Kind::Average, 20, threeSamples(), {.spreadLimit = 2.0});
+    sheet.score(0, points);
+    sheet.window.MIPrepocitejClick();
+    const bool marked = messages.size() > 1; // asked about: the row is marked
+    QCOMPARE(sheet.grid->item(0, 0)->toolTip(), marked ? QStringLiteral("Rozptyl bodů 3") : QString());
+    recorder.answer(Answer::Yes);
+    recorder.answer(static_cast<Answer>(answer));
+    sheet.window.close();
+    QCOMPARE(recorder.texts(), messages);
+    QCOMPARE(sheet.window.saved(), saved);
 }
 
 QTEST_MAIN(TestScoreSheet)
