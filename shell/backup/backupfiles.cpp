@@ -3,6 +3,7 @@
 #include "common/systemdatetime.h"
 #include "inifile.h"
 #include "paths.h"
+#include "tabledefs.h"
 #include "tablefile.h"
 
 #include <QDir>
@@ -72,6 +73,13 @@ QList<InstallEntry> ofKind(const QList<InstallEntry>& entries, bool full) {
     return chosen;
 }
 
+QStringList addedTables() {
+    QStringList names;
+    for (const tabledefs::Table& table : tabledefs::additions())
+        names.append(table.fileName);
+    return names;
+}
+
 Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir) {
     Plan result;
     for (const InstallEntry& entry : entries) {
@@ -80,6 +88,12 @@ Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir) {
             result.totalBytes += found->size;
         } else {
             result.missing.append(entry.file);
+        }
+    }
+    for (const QString& added : addedTables()) {
+        if (const auto found = find(exhibitionDir, added)) {
+            result.listed.append(*found);
+            result.totalBytes += found->size;
         }
     }
     result.settings = find(exhibitionDir, QStringLiteral("Kvasnik.ini"));

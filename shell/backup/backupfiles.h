@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,11 @@ QList<InstallEntry> installEntries(TableFile& install);
 // The entries of a backup kind: full takes all, standard those with Copy = 1.
 QList<InstallEntry> ofKind(const QList<InstallEntry>& entries, bool full);
 
+// The tables added beside Install.db ("Hodnoceni.db"). A backup of either kind
+// copies those the exhibition has, and a restore brings back those the backup
+// has; an exhibition without them (older data) backs up as it always did.
+QStringList addedTables();
+
 struct FoundFile {
     QString name; // the actual name in the exhibition directory
     qint64 size;
@@ -37,6 +43,7 @@ struct Plan {
     int fileCount() const { return static_cast<int>(listed.size()) + (settings ? 1 : 0); }
 };
 
+// The listed files and the added tables that the exhibition has.
 Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir);
 
 struct Space {

@@ -10,6 +10,7 @@
 #include "paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -126,6 +127,17 @@ void TFObnoveni::restore() {
                             QStringLiteral("Soubor ") + backup + entry.file +
                                 QStringLiteral(" neexistuje! Obnovení ze zálohy nebude kompletní."));
         showCount(left);
+    }
+    // A backup without an added table is of an exhibition that had none: the
+    // current one goes too, so that no judges' points outlive the results
+    // they belonged to.
+    for (const QString& added : backupfiles::addedTables()) {
+        if (QFileInfo(paths::resolve(backup, added)).isFile()) {
+            restoreFile(added);
+            showCount(left);
+        } else {
+            QFile::remove(paths::resolve(exhibition, added));
+        }
     }
     if (paths::fileExists(backup, QStringLiteral("Kvasnik.ini"))) {
         restoreFile(QStringLiteral("Kvasnik.ini"));

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -266,6 +267,31 @@ private slots:
         restoreFrom(target.path());
         QTEST(f.recorder.texts(), "expected");
         QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Vzorek.db")), current);
+    }
+
+    // The judges' points travel with a standard backup once the exhibition has
+    // them; a backup from before them takes them away with the results.
+    void judgesPointsGoWithTheBackup() {
+        ShellFixture f;
+        registerSamples(f);
+        backUp(target.path(), false, true); // Zaloha.2009-1: no points yet
+        QVERIFY(TableFile::create(f.exhibitionDir, QStringLiteral("Hodnoceni.db")));
+        QVERIFY(f.builder.exec(
+            QStringLiteral("Hodnoceni.db"),
+            QStringLiteral("INSERT INTO Hodnoceni (Kod_Vzorku, Bodovac, Body) VALUES (1, 1, 17)")));
+        const QByteArray points = bytes(f.exhibitionDir, QStringLiteral("Hodnoceni.db"));
+        f.recorder.clear();
+        backUp(target.path(), false, true); // Zaloha.2009-2
+        QCOMPARE(f.recorder.texts().size(), 1);
+        const QString withPoints = target.path() + QStringLiteral("/Zaloha.2009-2/");
+        QCOMPARE(bytes(withPoints, QStringLiteral("Hodnoceni.db")), points);
+
+        QVERIFY(f.builder.exec(QStringLiteral("Hodnoceni.db"), QStringLiteral("DELETE FROM Hodnoceni")));
+        restoreFrom(withPoints);
+        QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Hodnoceni.db")), points);
+        restoreFrom(target.path() + QStringLiteral("/Zaloha.2009-1/"));
+        QVERIFY(!QFileInfo::exists(f.exhibitionDir + QStringLiteral("Hodnoceni.db")));
+        QVERIFY(!f.recorder.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Chyba")));
     }
 
     void aDirectoryWithoutDescriptionCannotBeRestored() {
