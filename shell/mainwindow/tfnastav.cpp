@@ -5,6 +5,7 @@
 #include "exhibitionsettings.h"
 #include "hints.h"
 #include "inifile.h"
+#include "judgingtab.h"
 #include "messages.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr int stateTab = 2;
+constexpr int judgingTab = 4;
 
 template <typename T> T* named(T* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -50,6 +52,8 @@ TFNastav::TFNastav(QWidget* parent)
     PCNastav->addTab(buildPasswordTab(), QStringLiteral("Heslo"));
     PCNastav->addTab(buildStateTab(), QStringLiteral("Stav výstavy"));
     PCNastav->addTab(buildViewTab(), QStringLiteral("Zobrazení"));
+    judging_ = new JudgingTab;
+    PCNastav->addTab(judging_, QStringLiteral("Bodování"));
 
     BOK = named(new QPushButton(QStringLiteral("&OK"), this), "BOK");
     BOK->setDefault(true);
@@ -109,6 +113,7 @@ QWidget* TFNastav::buildGeneralTab() {
     for (QRadioButton* button : {RB20, RB100, RB5}) {
         hints::set(button, 145);
         scaleLayout->addWidget(button);
+        connect(button, &QRadioButton::toggled, this, [this] { judging_->setScale(selectedScale()); });
     }
 
     auto* autoSave = new QGroupBox(QStringLiteral(" Automatické ukládání "), tab);
@@ -230,6 +235,7 @@ void TFNastav::loadValues() {
     const bool administrator = state.administrator;
     LKdo->setText(administrator ? QStringLiteral("Administrátor") : QStringLiteral("Uživatel"));
     PCNastav->setTabEnabled(stateTab, administrator);
+    PCNastav->setTabEnabled(judgingTab, administrator);
     BNastavStav->setVisible(administrator);
     GBNatural->setVisible(administrator);
 
@@ -244,6 +250,7 @@ void TFNastav::loadValues() {
     place(SBLahvi, LLahvi, settings.bottlesPerCrate);
 
     (settings.scale == 100 ? RB100 : settings.scale == 5 ? RB5 : RB20)->setChecked(true);
+    judging_->load(judging::Settings::read(state.settingsFile), settings.scale);
 
     const bool fresh = state.newExhibition;
     RB20->setEnabled(fresh);
@@ -297,6 +304,7 @@ void TFNastav::storeValues() {
     for (const auto& [key, value] : values)
         file.writeString(ini::settings, key, value);
     settings.scale = selectedScale();
+    judging_->values().write(state.settingsFile);
 }
 
 void TFNastav::done(int result) {

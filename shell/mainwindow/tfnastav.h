@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class JudgingTab;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -75,5 +76,6 @@ private:
     QPushButton* BOK;
     QPushButton* BZrus;
     QPushButton* BReset;
+    JudgingTab* judging_ = nullptr;
     bool closing_ = false;
 };

@@ -7,6 +7,8 @@
 #include "testinstallation.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -203,6 +205,54 @@ private slots:
         QCOMPARE(open.setting("NaturalWine"), "true");
         QCOMPARE(appState().exhibition.bottlesPerCrate, 6);
         QVERIFY(appState().exhibition.specialsApart);
+    }
+
+    // Left as it is, the tab writes nothing: the file keeps its bytes.
+    void judgingDefaultsLeaveTheFileAlone() {
+        OpenExhibition open(false, true);
+        MessageRecorder recorder;
+        {
+            TFNastav window;
+            window.show();
+            click(window, "BOK");
+        }
+        QFile file(appState().settingsFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("Judging"));
+    }
+
+    void judgingRuleAndDistancesStored() {
+        OpenExhibition open(true, true);
+        MessageRecorder recorder;
+        TFNastav window;
+        window.show();
+        QVERIFY(!child<QDoubleSpinBox>(window, "EOdlehle")->isEnabled());
+        QCOMPARE(child<QDoubleSpinBox>(window, "EOdlehle")->text(), "1,40");
+        QCOMPARE(child<QDoubleSpinBox>(window, "ERozptyl")->text(), "2,00");
+        // The distances left at their defaults follow a new scale.
+        child<QRadioButton>(window, "RB100")->setChecked(true);
+        QCOMPARE(child<QDoubleSpinBox>(window, "EOdlehle")->text(), "7,00");
+        child<QRadioButton>(window, "RBOdlehle")->setChecked(true);
+        child<QCheckBox>(window, "CBRozptyl")->setChecked(true);
+        child<QDoubleSpinBox>(window, "ERozptyl")->setValue(8.5);
+        click(window, "BOK");
+        const IniFile file(appState().settingsFile);
+        QCOMPARE(file.keys("Judging"), (QStringList{"Combination", "Spread warning", "Spread"}));
+        QCOMPARE(file.readString("Judging", "Combination", ""), "2");
+        QCOMPARE(file.readString("Judging", "Spread", ""), "8,5");
+
+        TFNastav again;
+        QVERIFY(child<QRadioButton>(again, "RBOdlehle")->isChecked());
+        QCOMPARE(child<QDoubleSpinBox>(again, "EOdlehle")->text(), "7,00");
+        QCOMPARE(child<QDoubleSpinBox>(again, "ERozptyl")->text(), "8,50");
+    }
+
+    void ordinaryUserCannotChangeTheJudging() {
+        OpenExhibition open(false, false);
+        TFNastav window;
+        auto* tabs = child<QTabWidget>(window, "PCNastav");
+        QCOMPARE(tabs->tabText(4), "Bodování");
+        QVERIFY(!tabs->isTabEnabled(4));
     }
 };
 
