@@ -326,10 +326,10 @@ void TFObodovani::BShodaClick() {
                          QStringLiteral("Body jednotlivých bodovačů zatím nejsou uloženy u žádného vzorku."));
         return;
     }
-    // A judge stands out a half of the warning spread away from the table.
+    // A judge stands out half of the exhibition's warning spread away from the table.
     consistencyreport::write(destination_->destination(), arguments_.textsDir,
                              report::programLine(arguments_.title, arguments_.maker),
-                             consistency::figures(scores, judging::defaultSpread(arguments_.scale) / 2));
+                             consistency::figures(scores, judging_.spreadLimit(arguments_.scale) / 2));
 }
 
 void TFObodovani::Button1Click() {
