@@ -132,10 +132,10 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
     QHash<int, qsizetype> byCode;
     for (qsizetype i = 0; i < rows.size(); ++i)
         byCode.insert(rows.at(i).code, i);
+    // The same condition as the rows', on the samples alone.
     QSqlQuery query = samples_.prepare(
-        QStringLiteral("SELECT h.Kod_Vzorku, h.Body, h.Vynechano, h.Pravidlo FROM judged.Hodnoceni h "
-                       "JOIN Vzorek ON Vzorek.Kod = h.Kod_Vzorku WHERE Vzorek.%1 "
-                       "ORDER BY h.Kod_Vzorku, h.Bodovac")
+        QStringLiteral("SELECT Kod_Vzorku, Body, Vynechano, Pravidlo FROM judged.Hodnoceni "
+                       "WHERE Kod_Vzorku IN (SELECT Kod FROM Vzorek WHERE %1) ORDER BY Kod_Vzorku, Bodovac")
             .arg(where));
     query.addBindValue(key);
     if (!query.exec())
