@@ -58,6 +58,7 @@ QList<harness::Result> runSize(const QString& programDir, int samples, int repea
                                                  samples};
     QList<harness::Operation> operations = benchoperations::moduleOperations(exhibition);
     operations.append(benchoperations::shellOperations(exhibition));
+    operations.append(benchoperations::resultsOperations(exhibition));
     for (harness::Operation& operation : operations) {
         if (repeats > 0)
             operation.repeats = repeats;

@@ -30,5 +30,7 @@ void bareRead(const TableFile& table, const QString& sql, const QVariantList& va
 QList<harness::Operation> shellOperations(const Exhibition& exhibition);
 // The outputs for scoring, the score sheet, the catalogue and the general statistics.
 QList<harness::Operation> moduleOperations(const Exhibition& exhibition);
+// The results book, the letters to the growers and the spreadsheet.
+QList<harness::Operation> resultsOperations(const Exhibition& exhibition);
 
 } // namespace benchoperations

@@ -38,3 +38,8 @@ KV_MODULE_ENTRY void DLLZamkovac(QWidget* app, const char* exhibitionDir, const 
 KV_MODULE_ENTRY void DLLStatovac(QWidget* app, const char* title, const char* maker,
                                  const char* exhibitionDir, const char* textsDir, const char* wineTypes,
                                  int32_t wineYear, int32_t scale);
+
+// Beside the nine: the published results (book, letters, spreadsheet) of the
+// library Vysledky, called from the exhibition menu.
+KV_MODULE_ENTRY void DLLVysledky(QWidget* app, const char* exhibitionDir, const char* textsDir,
+                                 int32_t wineYear, int32_t scale);

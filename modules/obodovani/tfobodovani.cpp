@@ -2,6 +2,7 @@
 
 #include "consistencyreport.h"
 #include "destinationswitch.h"
+#include "judgeschart.h"
 #include "messages.h"
 #include "paths.h"
 
@@ -86,6 +87,11 @@ TFObodovani::TFObodovani(QWidget* owner, Arguments arguments)
     auto* close = new QPushButton(QStringLiteral("Konec"), this);
     close->setObjectName(QStringLiteral("Button1"));
     connect(BOboduj, &QPushButton::clicked, this, &TFObodovani::BObodujClick);
+    BGraf = new QPushButton(QStringLiteral("&Graf bodů"), this);
+    BGraf->setObjectName(QStringLiteral("BGraf"));
+    BGraf->setToolTip(QStringLiteral("Stiskem zobrazit body bodovačů naposledy uložené bodovací tabulky"));
+    BGraf->setEnabled(false);
+    connect(BGraf, &QPushButton::clicked, this, &TFObodovani::BGrafClick);
     connect(close, &QPushButton::clicked, this, &TFObodovani::Button1Click);
 
     auto* information = new QGroupBox(QStringLiteral(" Informace "), this);
@@ -100,6 +106,7 @@ TFObodovani::TFObodovani(QWidget* owner, Arguments arguments)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BOboduj);
+    buttons->addWidget(BGraf);
     buttons->addWidget(close);
 
     auto* right = new QVBoxLayout;
@@ -311,12 +318,24 @@ void TFObodovani::scoreSheet(const QString& caption, int judges, scoring::Kind k
                              const QList<SheetRow>& rows, bool blindCheck) {
     TFFormular sheet(this, arguments_.scale, caption, judges, kind, rows, sheetOptions(blindCheck));
     sheet.exec();
-    if (sheet.saved() &&
-        !tables_.saveResults(sheet.results(), QSysInfo::machineHostName(), QDateTime::currentDateTime())) {
+    if (!sheet.saved())
+        return;
+    if (!tables_.saveResults(sheet.results(), QSysInfo::machineHostName(), QDateTime::currentDateTime())) {
         messages::error(
             QStringLiteral("Chyba"),
             QStringLiteral("Body se nepodařilo uložit do databáze ! Žádný výsledek nebyl zapsán."));
+        return;
     }
+    // The saved points of each judge beside the results, shown on demand.
+    savedCaption_ = caption;
+    savedJudges_ = judges;
+    savedSamples_ = judgeschart::fromSheet(sheet.results());
+    BGraf->setEnabled(true);
+}
+
+void TFObodovani::BGrafClick() {
+    TFGrafBodu chart(this, savedCaption_, savedSamples_, savedJudges_, arguments_.scale);
+    chart.exec();
 }
 
 void TFObodovani::BShodaClick() {

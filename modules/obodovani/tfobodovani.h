@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judgeschart.h"
 #include "judgingsettings.h"
 #include "scorerules.h"
 #include "scoringtables.h"
@@ -41,6 +42,7 @@ public:
 public slots:
     void BObodujClick();
     void Button1Click();
+    void BGrafClick();
     void SBClovekChange(int judges);
     void CBOdrudaChange(int index);
     void BShodaClick();
@@ -79,4 +81,10 @@ private:
     QWidget* GBShoda;
     QPushButton* BShoda;
     DestinationSwitch* destination_;
+    QPushButton* BGraf;
+
+    // The last saved score sheet, for its chart.
+    QString savedCaption_;
+    int savedJudges_ = 0;
+    QList<JudgedSample> savedSamples_;
 };

@@ -7,6 +7,7 @@
 #include "progress.h"
 #include "reportpage.h"
 #include "statisticsreports.h"
+#include "tfgrafy.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -87,6 +88,12 @@ TFStatVseob::TFStatVseob(QWidget* owner, Arguments arguments)
 
 TFStatVseob::~TFStatVseob() = default;
 
+void TFStatVseob::GrafyClick() {
+    TFGrafy charts(arguments_.exhibitionDir, arguments_.wineYear, arguments_.scale, this);
+    if (charts.start())
+        charts.exec();
+}
+
 void TFStatVseob::buildMenu() {
     auto* menu = new QMenuBar(this);
     QAction* close = named(menu->addAction(QStringLiteral("&Konec")), "Konec1");
@@ -105,6 +112,8 @@ void TFStatVseob::buildMenu() {
     connect(thresholdItem_, &QAction::triggered, this, &TFStatVseob::BNad19Click);
     connect(best, &QAction::triggered, this, &TFStatVseob::BNejVinaClick);
     destination_->mirror(printer, file);
+    QAction* charts = named(menu->addAction(QStringLiteral("&Grafy ...")), "Grafy");
+    connect(charts, &QAction::triggered, this, &TFStatVseob::GrafyClick);
     layout()->setMenuBar(menu);
 }
 

@@ -57,6 +57,7 @@ public slots:
     void RBK1Click();
     void RBK2Click();
     void RBK3Click();
+    void GrafyClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

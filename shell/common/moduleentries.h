@@ -17,6 +17,7 @@ struct ModuleEntries {
     decltype(&DLLTiskovac) tiskovac = &DLLTiskovac;
     decltype(&DLLZamkovac) zamkovac = &DLLZamkovac;
     decltype(&DLLStatovac) statovac = &DLLStatovac;
+    decltype(&DLLVysledky) vysledky = &DLLVysledky;
     decltype(&DLLAktovac) aktovac = &DLLAktovac;
     decltype(&DLLInfovac) infovac = &DLLInfovac;
     decltype(&DLLVerzovac) verzovac = &DLLVerzovac;

@@ -25,6 +25,7 @@ const QHash<QString, States>& table() {
         {QStringLiteral("VystupyProBodovani"), preparation},
         {QStringLiteral("ObodovaniVzorku"), scoring},
         {QStringLiteral("Katalog"), catalogue},
+        {QStringLiteral("Vysledky"), catalogue},
         {QStringLiteral("StatVseobecne"), statistics},
         {QStringLiteral("StatVina"), statistics},
         {QStringLiteral("StatOsob"), statistics},

@@ -122,6 +122,8 @@ void TFMain::buildMenu() {
     QMenu* exhibition = addMenu(nullptr, QStringLiteral("&Výstava vín"), QStringLiteral("VystavaVin"));
     addItem(exhibition, QStringLiteral("&Katalog ..."), QStringLiteral("Katalog"), &TFMain::KatalogClick,
             QKeySequence(Qt::Key_F5));
+    addItem(exhibition, QStringLiteral("&Výsledky soutěže ..."), QStringLiteral("Vysledky"),
+            &TFMain::VysledkyClick);
     exhibition->addSeparator();
     addItem(exhibition, QStringLiteral("&Popisy odrůd"), QStringLiteral("PopisyOdrud"),
             &TFMain::PopisyOdrudClick);
@@ -282,6 +284,12 @@ void TFMain::KatalogClick() {
     const AppState& state = appState();
     moduleEntries().katalog(this, u8(state.exhibitionDir).constData(), u8(state.textsDir).constData(),
                             state.exhibition.wineYear, state.exhibition.scale);
+}
+
+void TFMain::VysledkyClick() {
+    const AppState& state = appState();
+    moduleEntries().vysledky(this, u8(state.exhibitionDir).constData(), u8(state.textsDir).constData(),
+                             state.exhibition.wineYear, state.exhibition.scale);
 }
 
 void TFMain::PopisyOdrudClick() {

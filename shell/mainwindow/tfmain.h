@@ -33,6 +33,7 @@ private slots:
     void VystupyProBodovaniClick();
     void ObodovaniVzorkuClick();
     void KatalogClick();
+    void VysledkyClick();
     void PopisyOdrudClick();
     void SmazVzorekClick();
     void UpravDataDodavateluClick();

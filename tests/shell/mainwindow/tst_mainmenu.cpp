@@ -48,6 +48,9 @@ ModuleEntries recorders() {
     entries.katalog = [](QWidget*, const char* e, const char* x, int32_t y, int32_t s) {
         calls() << QStringList{"Katalog", text(e), text(x), QString::number(y), QString::number(s)}.join('|');
     };
+    entries.vysledky = [](QWidget*, const char* e, const char* x, int32_t y, int32_t s) {
+        calls() << QStringList{"Vysledky", text(e), text(x), QString::number(y), QString::number(s)}.join('|');
+    };
     entries.popisnik = [](QWidget*, const char* p) { calls() << "Popisnik|" + text(p); };
     entries.dodavar = [](QWidget*, const char* e) { calls() << "Dodavar|" + text(e); };
     entries.odrudar = [](QWidget*, const char* e, const char* x, const char* t, const char* m) {
@@ -141,7 +144,8 @@ private slots:
                                 "Aktualizace",          "ObnoveniDat",         "PopisyOdrud"};
         const QList<QStringList> byState{
             registration, preparation + statistics, registration + preparation + statistics,
-            QStringList{"ObodovaniVzorku", "Katalog"} + statistics, QStringList{"Katalog"} + statistics};
+            QStringList{"ObodovaniVzorku", "Katalog", "Vysledky"} + statistics,
+            QStringList{"Katalog", "Vysledky"} + statistics};
         for (int state = 0; state < 5; ++state) {
             QTest::addRow("state %d, administrator", state) << state << true << byState[state] + admin;
             QTest::addRow("state %d, user", state) << state << false << byState[state];
@@ -162,6 +166,7 @@ private slots:
                                    "VystupyProBodovani",
                                    "ObodovaniVzorku",
                                    "Katalog",
+                                   "Vysledky",
                                    "StatVseobecne",
                                    "StatVina",
                                    "StatOsob",
@@ -232,7 +237,7 @@ private slots:
                  "NastaveniProgramu Aktualizace Zalohovani - NastaveniTiskarny - NovePrihlaseni - Konec");
         QCOMPARE(layout("BodovaniVin"),
                  "RegistraceVzorku - PripravaBodovani VystupyProBodovani - ObodovaniVzorku");
-        QCOMPARE(layout("VystavaVin"), "Katalog - PopisyOdrud");
+        QCOMPARE(layout("VystavaVin"), "Katalog Vysledky - PopisyOdrud");
         QCOMPARE(layout("Databaze"),
                  "SmazVzorek - UpravDatabazi - TiskDatabazeOsob ZruseniOsob - SluzbyAdministratora");
         QCOMPARE(layout("Napoveda"), "OProgramu - Verzekomponent");
@@ -247,6 +252,8 @@ private slots:
                                  << "Obodovani|Kvasník™ v3|Kordamex®|EX/|EX/TEXTY/|2008|100";
         QTest::newRow("catalogue") << "Katalog"
                                    << "Katalog|EX/|EX/TEXTY/|2008|100";
+        QTest::newRow("results") << "Vysledky"
+                                 << "Vysledky|EX/|EX/TEXTY/|2008|100";
         QTest::newRow("descriptions") << "PopisyOdrud"
                                       << "Popisnik|PROGRAM/";
         QTest::newRow("suppliers") << "UpravDataDodavatelu"

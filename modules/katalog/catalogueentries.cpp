@@ -1,0 +1,191 @@
+#include "catalogueentries.h"
+
+#include "catalogsettings.h"
+#include "catalogtable.h"
+#include "decimaltext.h"
+#include "paths.h"
+#include "progress.h"
+#include "tablefile.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace catalogueentries {
+
+namespace {
+
+constexpr int starTop = 200;
+constexpr int percentTop = 100;
+
+// The threshold a star bar's label shows for a position; other scales keep
+// the label's design-time text.
+double starThreshold(int position, int scale, double designed) {
+    if (scale == 20)
+        return decimaltext::read(decimaltext::fixed(position / 10.0, 1)).value_or(designed);
+    if (scale == 100)
+        return decimaltext::read(decimaltext::fixed(position * 0.5, 1)).value_or(designed);
+    return designed;
+}
+
+struct KatalogRow {
+    QString letter;
+    QString municipality;
+    double points = 0;
+    bool special = false;
+    int supplierCode = 0;
+    int sample = 0;
+};
+
+int medalOf(const CatalogueOptions& options, const QString& mark) {
+    if (mark.isEmpty())
+        return 0;
+    switch (options.marking) {
+    case CatalogueOptions::Marking::Points:
+        return mark == QLatin1String("**") ? 2 : 1;
+    case CatalogueOptions::Marking::Percent:
+        for (int k = 2; k >= 0; --k) {
+            if (options.markTexts[k] == mark)
+                return k + 1;
+        }
+        break;
+    case CatalogueOptions::Marking::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+CatalogueOptions storedOptions(const QString& exhibitionDir, int wineYear, int scale) {
+    const CatalogSettings s = CatalogSettings::read(paths::settingsFile(exhibitionDir));
+    CatalogueOptions o;
+    o.order = 1;
+    o.marking = CatalogueOptions::Marking(std::clamp(s.markStar, 0, 2));
+    // Loading the star bars: the double star follows the star upwards, then
+    // the star follows the double star downwards.
+    const int doubleStar = std::clamp(s.doubleStar, 0, starTop);
+    const int star = std::min(std::clamp(s.star, 0, starTop), doubleStar);
+    o.star = starThreshold(star, scale, 18.5);
+    o.doubleStar = starThreshold(doubleStar, scale, 19.0);
+    const int gold = std::clamp(s.gold, 0, percentTop);
+    const int silver = std::min(std::clamp(s.silver, 0, percentTop), gold);
+    const int bronze = std::min(std::clamp(s.bronze, 0, percentTop), silver);
+    o.percents = {bronze, silver, gold};
+    o.markTexts = {s.bronzeMark, s.silverMark, s.goldMark};
+    o.perLetter = !s.allStars;
+    o.minimum = s.min / 10.0;
+    o.substitute = s.specialText;
+    o.decimals = std::clamp(s.decimals, 0, 2);
+    o.printCurrentVintage = s.printActualYear;
+    o.wineYear = wineYear;
+    return o;
+}
+
+QStringList medalNames(const CatalogueOptions& options) {
+    switch (options.marking) {
+    case CatalogueOptions::Marking::Points:
+        return {QStringLiteral("Hvězdička (*)"), QStringLiteral("Dvě hvězdičky (**)"), QString()};
+    case CatalogueOptions::Marking::Percent:
+        return {QStringLiteral("Bronz (") + options.markTexts[0] + QLatin1Char(')'),
+                QStringLiteral("Stříbro (") + options.markTexts[1] + QLatin1Char(')'),
+                QStringLiteral("Zlato (") + options.markTexts[2] + QLatin1Char(')')};
+    case CatalogueOptions::Marking::None:
+        break;
+    }
+    return {QString(), QString(), QString()};
+}
+
+std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const CatalogueOptions& options,
+                                          Progress& progress) {
+    TableFile katalog, vzorek, vino, osoba;
+    if (!katalog.open(exhibitionDir, QStringLiteral("Katalog.db")) ||
+        !vzorek.open(exhibitionDir, QStringLiteral("Vzorek.db")) ||
+        !vino.open(exhibitionDir, QStringLiteral("Vino.db")) ||
+        !osoba.open(exhibitionDir, QStringLiteral("Osoba.db")))
+        return std::nullopt;
+    if (!catalogtable::empty(katalog) || !catalogtable::fill(katalog, vzorek, vino, osoba, progress))
+        return std::nullopt;
+
+    // What the catalogue line does not carry, by sample number.
+    QHash<QString, KatalogRow> rows;
+    {
+        QSqlQuery query = katalog.prepare(QStringLiteral("SELECT PisCis, Pismeno, Obec, COALESCE(Body, 0), "
+                                                         "Prirodni FROM Katalog"));
+        if (!query.exec())
+            return std::nullopt;
+        while (query.next())
+            rows.insert(query.value(0).toString(),
+                        {query.value(1).toString(), query.value(2).toString(), query.value(3).toDouble(),
+                         query.value(4).toInt() == 0, 0, 0});
+    }
+    {
+        QSqlQuery query =
+            vzorek.prepare(QStringLiteral("SELECT COALESCE(Pismeno, '') || ' ' || COALESCE(CAST(Cislo AS "
+                                          "TEXT), ''), Kod_Osoby, Kod FROM Vzorek"));
+        if (!query.exec())
+            return std::nullopt;
+        while (query.next()) {
+            const auto row = rows.find(query.value(0).toString());
+            if (row != rows.end()) {
+                row->supplierCode = query.value(1).toInt();
+                row->sample = query.value(2).toInt();
+            }
+        }
+    }
+
+    const MarkThresholds thresholds =
+        options.marking != CatalogueOptions::Marking::Percent
+            ? MarkThresholds()
+            : (options.perLetter ? MarkThresholds::perLetter(vzorek, options.percents, progress)
+                                 : MarkThresholds::wholeCatalogue(vzorek, options.percents, progress));
+    CatalogueOptions catalogue = options;
+    catalogue.order = 1;
+    catalogue.descriptionsFile.clear();
+    catalogue.onlyMarked = false;
+    CatalogueGenerator generator(katalog, catalogue, thresholds);
+
+    QList<CatalogueEntry> entries;
+    QString variety;
+    const bool written = generator.write(
+        [&](const QString& line) {
+            const QStringList fields = line.split(QLatin1Char('\t'));
+            if (fields.size() == 2)
+                variety = fields[1];
+            if (fields.size() < 8)
+                return true;
+            const KatalogRow row = rows.value(fields[0]);
+            CatalogueEntry e;
+            e.number = fields[0];
+            e.letter = row.letter;
+            e.supplier = fields[1];
+            e.address = fields[2];
+            e.municipality = row.municipality;
+            e.varietyCode = fields[3];
+            e.variety = variety;
+            e.note = fields[4];
+            e.vintage = fields[5];
+            e.scoreText = fields[6];
+            e.points = row.points;
+            e.table = fields[7].toInt();
+            e.supplierCode = row.supplierCode;
+            e.sample = row.sample;
+            e.special = row.special;
+            if (!(options.minimum > row.points)) {
+                const QString score = decimaltext::fixed(row.points, catalogue.decimals);
+                if (e.scoreText.startsWith(score))
+                    e.mark = e.scoreText.mid(score.size());
+            }
+            e.medal = medalOf(catalogue, e.mark);
+            entries.append(e);
+            return true;
+        },
+        progress);
+    progress.finish();
+    if (!written)
+        return std::nullopt;
+    return entries;
+}
+
+} // namespace catalogueentries

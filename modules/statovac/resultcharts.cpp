@@ -1,0 +1,107 @@
+#include "resultcharts.h"
+
+#include "exhibitiondata.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QHorizontalBarSeries>
+#include <QPainter>
+#include <QValueAxis>
+
+namespace statovac::resultcharts {
+
+namespace {
+
+QChart* chartOf(QAbstractBarSeries* series, const QStringList& categories, bool horizontal) {
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    auto* names = new QBarCategoryAxis;
+    names->append(categories);
+    auto* counts = new QValueAxis;
+    counts->setLabelFormat(QStringLiteral("%d"));
+    counts->setMin(0);
+    chart->addAxis(names, horizontal ? Qt::AlignLeft : Qt::AlignBottom);
+    chart->addAxis(counts, horizontal ? Qt::AlignBottom : Qt::AlignLeft);
+    series->attachAxis(names);
+    series->attachAxis(counts);
+    chart->legend()->setVisible(series->count() > 1);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    counts->applyNiceNumbers();
+    return chart;
+}
+
+} // namespace
+
+QChart* points(const QList<PointsBin>& bins) {
+    auto* samples = new QBarSet(QStringLiteral("Vzorků"));
+    QStringList categories;
+    for (const PointsBin& bin : bins) {
+        samples->append(bin.samples);
+        categories << texts::shortestPoints(bin.from);
+    }
+    auto* series = new QBarSeries;
+    series->append(samples);
+    return chartOf(series, categories, false);
+}
+
+QChart* varieties(const QList<GroupCount>& groups, const QStringList& medalNames) {
+    auto* series = new QHorizontalBarSeries;
+    auto* samples = new QBarSet(QStringLiteral("Vzorků"));
+    QStringList categories;
+    for (const GroupCount& group : groups) {
+        samples->append(group.samples);
+        categories << (group.name.isEmpty() ? QStringLiteral("(bez odrůdy)") : group.name);
+    }
+    series->append(samples);
+    for (int medal = 3; medal >= 1; --medal) {
+        const QString name = medalNames.value(medal - 1);
+        if (name.isEmpty())
+            continue;
+        auto* marked = new QBarSet(name);
+        for (const GroupCount& group : groups)
+            marked->append(group.medals[size_t(medal)]);
+        series->append(marked);
+    }
+    return chartOf(series, categories, true);
+}
+
+QChart* municipalities(const QList<GroupCount>& groups, int shown) {
+    auto* samples = new QBarSet(QStringLiteral("Vzorků"));
+    QStringList categories;
+    for (const GroupCount& group : groups.mid(0, shown)) {
+        samples->append(group.samples);
+        categories << (group.name.isEmpty() ? QStringLiteral("(bez obce)") : group.name);
+    }
+    auto* series = new QHorizontalBarSeries;
+    series->append(samples);
+    return chartOf(series, categories, true);
+}
+
+QList<QPair<QString, QChart*>> all(const QList<CatalogueEntry>& entries, const QStringList& medalNames,
+                                   int scale) {
+    const QString width =
+        resulttables::binWidth(scale) < 1 ? QStringLiteral("po půl bodu") : QStringLiteral("po bodech");
+    return {{QStringLiteral("Rozložení bodů (") + width + QLatin1Char(')'),
+             points(resulttables::pointsDistribution(entries, scale))},
+            {QStringLiteral("Vzorky a ocenění podle odrůd"),
+             varieties(resulttables::byVariety(entries), medalNames)},
+            {QStringLiteral("Vzorky podle obcí"), municipalities(resulttables::byMunicipality(entries))}};
+}
+
+QImage render(QChart* chart, const QSize& size) {
+    QGraphicsScene scene;
+    scene.addItem(chart); // the scene owns and deletes the chart
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+} // namespace statovac::resultcharts
