@@ -51,7 +51,7 @@ struct Registration {
           numbering(samples, suppliers, settings.firstSpecial, settings.bottlesPerCrate),
           generatedSamples(numbering.lastSampleCode()),
           generatedSuppliers(suppliers.scalar(QStringLiteral("SELECT MAX(Kod) FROM Osoba"), {}, 0).toInt()),
-          lastCode(generatedSamples), wineYear(exhibition.wineYear) {
+          wineYear(exhibition.wineYear) {
         QSqlQuery known = suppliers.prepare(
             QStringLiteral("SELECT Prijmeni, Jmeno, Adresa, Obec FROM Osoba WHERE Kod = ?"));
         known.addBindValue(generatedSuppliers / 2);
@@ -68,7 +68,7 @@ struct Registration {
         entry.wineType = QStringLiteral("B");
         entry.vintage = wineYear;
         entry.note = QStringLiteral("pozdní sběr");
-        return numbering.registerSample(entry, ++lastCode).sample.has_value();
+        return numbering.registerSample(entry).sample.has_value();
     }
 
     // The floor: one bare row appended and committed, far above the codes in use.
@@ -87,7 +87,6 @@ struct Registration {
     void restore() {
         samples.exec(QStringLiteral("DELETE FROM Vzorek WHERE Kod > ?"), {generatedSamples});
         suppliers.exec(QStringLiteral("DELETE FROM Osoba WHERE Kod > ?"), {generatedSuppliers});
-        lastCode = generatedSamples;
     }
 
     ExhibitionSettings settings;
@@ -96,7 +95,6 @@ struct Registration {
     SampleNumbering numbering;
     int generatedSamples;
     int generatedSuppliers;
-    int lastCode;
     int wineYear;
     int floorRows = 0;
     int newSuppliers = 0;

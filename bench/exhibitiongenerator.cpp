@@ -290,8 +290,8 @@ QString registerSamples(const QString& dir, const Options& options, int wineYear
     for (int index = 0; index < counts.size(); ++index) {
         const SupplierEntry supplier = makeSupplier(random, index);
         for (int sample = 0; sample < counts.at(index); ++sample) {
-            if (code % batch == 0 && !(samples.transaction() && suppliers.transaction()))
-                return samples.errorText() + suppliers.errorText();
+            if (code % batch == 0 && !numbering.beginBatch())
+                return samples.errorText();
             const Variety& variety = varieties.at(pickVariety(random, int(varieties.size())));
             SampleEntry entry;
             entry.supplier = supplier;
@@ -303,15 +303,16 @@ QString registerSamples(const QString& dir, const Options& options, int wineYear
             if (!noteTexts.isEmpty() && random.permille(300))
                 entry.note = random.pick(noteTexts);
             entry.special = random.permille(options.specialPermille);
-            const SampleNumbering::Outcome outcome = numbering.registerSample(entry, ++code);
+            const SampleNumbering::Outcome outcome = numbering.registerSample(entry);
             if (!outcome.sample)
                 return outcome.error;
-            if (code % batch == 0 && !(samples.commit() && suppliers.commit()))
-                return samples.errorText() + suppliers.errorText();
+            code = outcome.sample->code;
+            if (code % batch == 0 && !numbering.commitBatch())
+                return samples.errorText();
         }
     }
-    if (code % batch != 0 && !(samples.commit() && suppliers.commit()))
-        return samples.errorText() + suppliers.errorText();
+    if (code % batch != 0 && !numbering.commitBatch())
+        return samples.errorText();
     return {};
 }
 

@@ -21,10 +21,22 @@ QString baseName(const QString& fileName) {
     return dot < 0 ? fileName : fileName.left(dot);
 }
 
-bool configure(QSqlDatabase& db) {
+// EXTRA makes the deletion of the journal durable too: with FULL a power cut
+// right after a commit can still roll it back.
+bool setDurability(const QSqlDatabase& db, const QString& schema) {
     QSqlQuery pragma(db);
-    return czech::registerCollation(db) && pragma.exec(QStringLiteral("PRAGMA synchronous=FULL")) &&
-           pragma.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    return pragma.exec(QStringLiteral("PRAGMA \"%1\".synchronous=EXTRA").arg(schema)) &&
+           pragma.exec(QStringLiteral("PRAGMA \"%1\".journal_mode=DELETE").arg(schema));
+}
+
+bool configure(QSqlDatabase& db) {
+    return czech::registerCollation(db) && setDurability(db, QStringLiteral("main"));
+}
+
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+bool isBusy(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
 // The file holds the table with every defined field and named index.
@@ -111,12 +123,17 @@ QSqlQuery TableFile::prepare(const QString& sql) const {
     return query;
 }
 
+void TableFile::noteError(const QSqlError& error) {
+    error_ = error.text();
+    busy_ = isBusy(error);
+}
+
 bool TableFile::exec(const QString& sql, const QVariantList& values) {
     QSqlQuery query = prepare(sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        error_ = query.lastError().text();
+        noteError(query.lastError());
         return false;
     }
     return true;
@@ -127,7 +144,7 @@ QVariant TableFile::scalar(const QString& sql, const QVariantList& values, const
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        error_ = query.lastError().text();
+        noteError(query.lastError());
         return fallback;
     }
     return query.next() && !query.value(0).isNull() ? query.value(0) : fallback;
@@ -148,7 +165,7 @@ bool TableFile::replaceRows(const QStringList& columns, const QList<QVariantList
             insert.addBindValue(value);
         ok = insert.exec();
         if (!ok)
-            error_ = insert.lastError().text();
+            noteError(insert.lastError());
     }
     if (ok && commit())
         return true;
@@ -166,6 +183,25 @@ bool TableFile::commit() {
 
 void TableFile::rollback() {
     database().rollback();
+}
+
+bool TableFile::beginImmediate() {
+    return exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+bool TableFile::attach(const QString& dir, const QString& fileName, const QString& schema) {
+    const QString path = paths::resolve(dir, fileName);
+    if (!QFileInfo(path).isFile()) {
+        error_ = QStringLiteral("soubor %1 neexistuje").arg(path);
+        return false;
+    }
+    if (!exec(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(schema), {path}))
+        return false;
+    if (setDurability(database(), schema))
+        return true;
+    error_ = QStringLiteral("soubor %1 není tabulkou").arg(path);
+    exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(schema));
+    return false;
 }
 
 bool TableFile::create(const QString& dir, const QString& fileName) {

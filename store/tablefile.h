@@ -45,6 +45,16 @@ public:
     bool transaction();
     bool commit();
     void rollback();
+    // A write transaction that takes the write lock of this file and of every
+    // attached one at once, waiting while another program holds it, so that
+    // what it reads stays true until it commits.
+    bool beginImmediate();
+    // The last failure was another program holding the table.
+    bool busy() const { return busy_; }
+
+    // Makes another table file reachable on this connection as `schema`, so
+    // that one transaction changes both files or neither. Kept while open.
+    bool attach(const QString& dir, const QString& fileName, const QString& schema);
 
     // Creates a new, empty table file from its definition, replacing none:
     // false when the file exists or the name is unknown.
@@ -55,9 +65,11 @@ public:
 
 private:
     bool fail(const QString& message);
+    void noteError(const QSqlError& error);
 
     QString connection_;
     QString path_;
     QString name_;
     QString error_;
+    bool busy_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include "tablefile.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // Prirodni holds 0 for a special sample and 1 for an ordinary one.
@@ -9,20 +11,31 @@ int prirodniOf(bool special) {
     return special ? 0 : 1;
 }
 
+// Inside a save the suppliers are reached through the samples' connection.
+const QString supplierSchema = QStringLiteral("dodavatele");
+const QString attachedSuppliers = supplierSchema + QStringLiteral(".Osoba");
+
 } // namespace
 
-std::optional<int> SampleNumbering::findSupplier(const SupplierEntry& entry, bool activeOnly) const {
+std::optional<int> SampleNumbering::findSupplierIn(const TableFile& table, const QString& tableName,
+                                                   const SupplierEntry& entry, bool activeOnly) const {
     QString sql =
-        QStringLiteral("SELECT Kod FROM Osoba WHERE Prijmeni = ? AND COALESCE(Jmeno, '') = COALESCE(?, '') "
-                       "AND COALESCE(Adresa, '') = COALESCE(?, '') AND COALESCE(Obec, '') = COALESCE(?, '')");
+        QStringLiteral("SELECT Kod FROM %1 WHERE Prijmeni = ? AND COALESCE(Jmeno, '') = COALESCE(?, '') "
+                       "AND COALESCE(Adresa, '') = COALESCE(?, '') AND COALESCE(Obec, '') = COALESCE(?, '')")
+            .arg(tableName);
     if (activeOnly)
         sql += QStringLiteral(" AND Aktivni = 1");
     sql += QStringLiteral(" ORDER BY Kod LIMIT 1");
-    const QVariant code =
-        suppliers_.scalar(sql, {entry.surname, entry.firstName, entry.address, entry.municipality});
-    if (!code.isValid())
+    QSqlQuery query = table.prepare(sql);
+    for (const QString& value : {entry.surname, entry.firstName, entry.address, entry.municipality})
+        query.addBindValue(value);
+    if (!query.exec() || !query.next())
         return std::nullopt;
-    return code.toInt();
+    return query.value(0).toInt();
+}
+
+std::optional<int> SampleNumbering::findSupplier(const SupplierEntry& entry, bool activeOnly) const {
+    return findSupplierIn(suppliers_, QStringLiteral("Osoba"), entry, activeOnly);
 }
 
 int SampleNumbering::sampleNumber(const QString& letter, bool special) const {
@@ -42,24 +55,15 @@ int SampleNumbering::sampleNumber(const QString& letter, bool special) const {
 
 std::optional<SampleNumbering::LastOfKind> SampleNumbering::lastOfKind(const QString& letter,
                                                                        bool special) const {
-    // Numbers rise with registration within the range of a kind, so the highest
-    // number of the range is the last sample of that kind: one index lookup.
-    QSqlQuery highest = samples_.prepare(
-        special ? QStringLiteral("SELECT Kod, Bedna, Prirodni FROM Vzorek WHERE Pismeno = ? AND Cislo > ? "
-                                 "ORDER BY Cislo DESC LIMIT 1")
-                : QStringLiteral("SELECT Kod, Bedna, Prirodni FROM Vzorek WHERE Pismeno = ? AND Cislo <= ? "
-                                 "ORDER BY Cislo DESC LIMIT 1"));
-    highest.addBindValue(letter);
-    highest.addBindValue(firstSpecial_);
-    if (highest.exec() && highest.next() && highest.value(2).toInt() == prirodniOf(special))
-        return LastOfKind{highest.value(0).toInt(), highest.value(1).toInt()};
+    // A kind that a letter has never had would walk every sample: the index
+    // on the letter answers that at once.
     if (!samples_
              .scalar(QStringLiteral("SELECT 1 FROM Vzorek WHERE Pismeno = ? AND Prirodni = ? LIMIT 1"),
                      {letter, prirodniOf(special)})
              .isValid())
         return std::nullopt;
-    // Numbers that do not follow their kind (the first special number changed
-    // since, or edited by hand): the samples are walked from the last one back.
+    // Walked from the last sample back by code: the numbers do not tell the
+    // order of registration once the first special number has been changed.
     QSqlQuery walk = samples_.prepare(QStringLiteral(
         "SELECT Kod, Bedna FROM Vzorek WHERE +Pismeno = ? AND +Prirodni = ? ORDER BY Kod DESC LIMIT 1"));
     walk.addBindValue(letter);
@@ -95,23 +99,39 @@ bool SampleNumbering::numberTaken(const QString& letter, int number) const {
         .isValid();
 }
 
+QString SampleNumbering::failure(const QString& what) const {
+    if (samples_.busy())
+        return what + QStringLiteral("\nTabulky výstavy právě zapisuje jiný program (jiná kopie programu "
+                                     "Kvasník). Zkuste vzorek uložit znovu.");
+    return what + QLatin1Char('\n') + samples_.errorText();
+}
+
 int SampleNumbering::appendSupplier(const SupplierEntry& entry, QString* error) {
-    const int code = suppliers_.scalar(QStringLiteral("SELECT MAX(Kod) FROM Osoba"), {}, 0).toInt() + 1;
-    if (!suppliers_.exec(
-            QStringLiteral("INSERT INTO Osoba (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
-                           "VALUES (?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), 1)"),
-            {code, entry.surname, entry.firstName, entry.address, entry.municipality})) {
-        *error = QStringLiteral("Dodavatele nelze zapsat do databáze dodavatelů! Vzorek nebyl uložen.\n%1")
-                     .arg(suppliers_.errorText());
+    const int code =
+        samples_.scalar(QStringLiteral("SELECT MAX(Kod) FROM %1").arg(attachedSuppliers), {}, 0).toInt() + 1;
+    if (!samples_.exec(QStringLiteral("INSERT INTO %1 (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
+                                      "VALUES (?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), 1)")
+                           .arg(attachedSuppliers),
+                       {code, entry.surname, entry.firstName, entry.address, entry.municipality})) {
+        *error =
+            failure(QStringLiteral("Dodavatele nelze zapsat do databáze dodavatelů! Vzorek nebyl uložen."));
         return 0;
     }
     return code;
 }
 
-SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entry, int code) {
+bool SampleNumbering::attachSuppliers() {
+    if (samples_.scalar(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE name = ?"), {supplierSchema})
+            .isValid())
+        return true;
+    const QFileInfo file(suppliers_.path());
+    return samples_.attach(file.absolutePath(), file.fileName(), supplierSchema);
+}
+
+SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry) {
     Outcome outcome;
     RegisteredSample sample;
-    sample.code = code;
+    sample.code = lastSampleCode() + 1;
     sample.number = sampleNumber(entry.letter, entry.special);
     // The ordinary rule only looks below the first special number, so once a
     // letter's series has reached it the same number would come again.
@@ -127,7 +147,8 @@ SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entr
     }
     sample.crate = crate(entry.letter, entry.special);
 
-    const std::optional<int> known = findSupplier(entry.supplier, entry.activeSuppliersOnly);
+    const std::optional<int> known =
+        findSupplierIn(samples_, attachedSuppliers, entry.supplier, entry.activeSuppliersOnly);
     sample.supplierCode = known ? *known : appendSupplier(entry.supplier, &outcome.error);
     sample.supplierAppended = !known;
     if (sample.supplierCode == 0)
@@ -139,9 +160,33 @@ SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entr
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?)"),
             {sample.code, sample.supplierCode, entry.varietyCode, entry.vintage, entry.note, entry.letter,
              entry.wineType, sample.number, sample.crate, prirodniOf(entry.special)})) {
-        outcome.error = QStringLiteral("Vzorek nebyl uložen!\n%1").arg(samples_.errorText());
+        outcome.error = failure(QStringLiteral("Vzorek nebyl uložen!"));
         return outcome;
     }
     outcome.sample = sample;
     return outcome;
+}
+
+SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entry) {
+    if (inBatch_)
+        return appendSample(entry);
+    if (!attachSuppliers() || !samples_.beginImmediate())
+        return {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
+    Outcome outcome = appendSample(entry);
+    if (outcome.sample && samples_.exec(QStringLiteral("COMMIT")))
+        return outcome;
+    if (outcome.sample)
+        outcome = {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
+    samples_.rollback();
+    return outcome;
+}
+
+bool SampleNumbering::beginBatch() {
+    inBatch_ = attachSuppliers() && samples_.beginImmediate();
+    return inBatch_;
+}
+
+bool SampleNumbering::commitBatch() {
+    inBatch_ = false;
+    return samples_.exec(QStringLiteral("COMMIT"));
 }

@@ -34,9 +34,10 @@ struct RegisteredSample {
     bool supplierAppended = false;
 };
 
-// The rules that give a sample its supplier, its number within the variety
-// letter and its crate, and append it. Every lookup is an indexed query, so the
-// cost of a save does not grow with the number of samples.
+// The rules that give a sample its supplier, its code, its number within the
+// variety letter and its crate, and append it. Everything a save depends on is
+// read inside its own write transaction, so that a second copy of the program
+// saving at the same time never gets the same code, number or crate.
 class SampleNumbering {
 public:
     SampleNumbering(TableFile& samples, TableFile& suppliers, int firstSpecial, int samplesPerCrate)
@@ -51,8 +52,8 @@ public:
     // from just above it.
     int sampleNumber(const QString& letter, bool special) const;
 
-    // The crate of the last sample of that letter and kind while it holds
-    // fewer than the crate size, otherwise a new crate after the highest one.
+    // The crate of the last registered sample of that letter and kind while it
+    // holds fewer than the crate size, otherwise a new crate after the highest one.
     int crate(const QString& letter, bool special) const;
 
     // Highest sample code, 0 for no samples.
@@ -64,22 +65,32 @@ public:
         std::optional<RegisteredSample> sample;
         QString error; // the text to show when nothing was saved
     };
-    // Finds or appends the supplier and appends the sample with the given code,
-    // each change committed before this returns. A letter whose ordinary series
-    // is full is refused before anything is written.
-    Outcome registerSample(const SampleEntry& entry, int code);
+    // Finds or appends the supplier and appends the sample after the highest
+    // code, in one transaction over both tables: committed before this returns,
+    // or nothing of it stays. A letter whose ordinary series is full is refused.
+    Outcome registerSample(const SampleEntry& entry);
+
+    // Many saves in one transaction, for making large exhibitions at once.
+    bool beginBatch();
+    bool commitBatch();
 
 private:
+    bool attachSuppliers();
+    Outcome appendSample(const SampleEntry& entry);
+    std::optional<int> findSupplierIn(const TableFile& table, const QString& tableName,
+                                      const SupplierEntry& entry, bool activeOnly) const;
     struct LastOfKind {
         int code;
         int crate;
     };
     std::optional<LastOfKind> lastOfKind(const QString& letter, bool special) const;
     int appendSupplier(const SupplierEntry& entry, QString* error);
+    QString failure(const QString& what) const;
     bool numberTaken(const QString& letter, int number) const;
 
     TableFile& samples_;
     TableFile& suppliers_;
     int firstSpecial_;
     int samplesPerCrate_;
+    bool inBatch_ = false;
 };

@@ -366,7 +366,6 @@ void TFVzorek::DBGVinoDblClick() {
 void TFVzorek::BVlozClick() {
     if (!saveSample())
         return;
-    ++appState().lastSampleCode;
     EPrijmeni->setFocus(Qt::OtherFocusReason);
     clearForm();
 }
@@ -375,7 +374,6 @@ void TFVzorek::BStejnyClick() {
     const std::optional<SampleEntry> saved = saveSample();
     if (!saved)
         return;
-    ++appState().lastSampleCode;
     EOdruda->setFocus(Qt::OtherFocusReason);
     clearForm();
     EPrijmeni->setText(saved->supplier.surname);
@@ -387,7 +385,6 @@ void TFVzorek::BStejnyClick() {
 void TFVzorek::BKonecClick() {
     if (!saveSample())
         return;
-    ++appState().lastSampleCode;
     accept();
 }
 
@@ -436,11 +433,13 @@ std::optional<SampleEntry> TFVzorek::saveSample() {
         return std::nullopt;
     AppState& state = appState();
     const SampleEntry sample = entry();
-    const SampleNumbering::Outcome outcome = numbering_.registerSample(sample, state.lastSampleCode + 1);
+    const SampleNumbering::Outcome outcome = numbering_.registerSample(sample);
     if (!outcome.sample) {
         messages::error(QStringLiteral("Chyba"), outcome.error);
         return std::nullopt;
     }
+    // Another copy of the program may have saved samples in between.
+    state.lastSampleCode = outcome.sample->code;
     if (outcome.sample->supplierAppended)
         loadSuppliers();
     showSaved(outcome.sample->number, outcome.sample->crate);

@@ -3,6 +3,8 @@
 #include "tablefile.h"
 #include "testinstallation.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -132,7 +134,7 @@ private slots:
         TableFile osoba(dir_, QStringLiteral("Osoba.db"));
         SampleNumbering numbering(vzorek, osoba, 1001, 12);
 
-        const SampleNumbering::Outcome outcome = numbering.registerSample(entryFor("A", true), 2);
+        const SampleNumbering::Outcome outcome = numbering.registerSample(entryFor("A", true));
         QVERIFY2(outcome.sample, qPrintable(outcome.error));
         QCOMPARE(outcome.sample->supplierCode, 8);
         QSqlQuery supplier =
@@ -151,10 +153,12 @@ private slots:
         for (int i = 0; i < 12; ++i)
             fields.append(sample.value(i).toString());
         QCOMPARE(fields.join("|"), QStringLiteral("2|8|MT|2023|suché|A|B|1002|0|2|0|0"));
+        // A reader stopped in the middle of its rows would hold the suppliers' file.
+        supplier.finish();
 
         // The same supplier again is found, not appended.
-        const SampleNumbering::Outcome again = numbering.registerSample(entryFor("A", false), 3);
-        QVERIFY(again.sample);
+        const SampleNumbering::Outcome again = numbering.registerSample(entryFor("A", false));
+        QVERIFY2(again.sample, qPrintable(again.error));
         QCOMPARE(again.sample->supplierCode, 8);
         QCOMPARE(count("Osoba.db"), 2 + 1);
     }
@@ -166,7 +170,7 @@ private slots:
         TableFile osoba(dir_, QStringLiteral("Osoba.db"));
         SampleNumbering numbering(vzorek, osoba, 3, 12);
 
-        const SampleNumbering::Outcome refused = numbering.registerSample(entryFor("A", false), 5);
+        const SampleNumbering::Outcome refused = numbering.registerSample(entryFor("A", false));
         QVERIFY(!refused.sample);
         QCOMPARE(refused.error,
                  QStringLiteral("Vzorky písmene A již dosáhly prvního speciálního čísla 3, další číslo nelze "
@@ -176,10 +180,76 @@ private slots:
         QCOMPARE(count("Osoba.db"), 0);
 
         // Other letters and the special series of the same letter go on.
-        QVERIFY(numbering.registerSample(entryFor("B", false), 5).sample);
-        const SampleNumbering::Outcome special = numbering.registerSample(entryFor("A", true), 6);
+        QVERIFY(numbering.registerSample(entryFor("B", false)).sample);
+        const SampleNumbering::Outcome special = numbering.registerSample(entryFor("A", true));
         QVERIFY(special.sample);
         QCOMPARE(special.sample->number, 4);
+    }
+
+    // The crate of a sample follows the last sample of its letter and kind in
+    // the order of registration, also after the first special number moved.
+    void crateFollowsTheLastSampleWhenTheFirstSpecialNumberMoves() {
+        TableFile vzorek(dir_, QStringLiteral("Vzorek.db"));
+        TableFile osoba(dir_, QStringLiteral("Osoba.db"));
+        struct Step {
+            int firstSpecial;
+            bool special;
+            int number;
+            int crate;
+        };
+        const QList<Step> steps{{1001, false, 1, 1},
+                                {1001, false, 2, 1},
+                                {1001, true, 1002, 2},
+                                {2000, false, 1003, 1},
+                                {1001, false, 3, 3}};
+        for (const Step& step : steps) {
+            SampleNumbering numbering(vzorek, osoba, step.firstSpecial, 3);
+            const SampleNumbering::Outcome outcome = numbering.registerSample(entryFor("A", step.special));
+            QVERIFY2(outcome.sample, qPrintable(outcome.error));
+            QCOMPARE(QStringLiteral("A%1@%2").arg(outcome.sample->number).arg(outcome.sample->crate),
+                     QStringLiteral("A%1@%2").arg(step.number).arg(step.crate));
+        }
+    }
+
+    // Two copies of the program saving at the same time on one exhibition:
+    // every code and every number once, no crate overfilled, no supplier without samples.
+    void twoCopiesSavingAtOnceNeverCollide() {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/kvsavingcopy");
+        constexpr int each = 30;
+        QProcess first;
+        QProcess second;
+        first.start(program, {dir_, QString::number(each), QStringLiteral("Prvni")});
+        second.start(program, {dir_, QString::number(each), QStringLiteral("Druhy")});
+        for (QProcess* copy : {&first, &second}) {
+            QVERIFY(copy->waitForFinished(120000));
+            QVERIFY2(copy->exitStatus() == QProcess::NormalExit && copy->exitCode() == 0,
+                     copy->readAllStandardOutput().constData());
+        }
+        TableFile vzorek(dir_, QStringLiteral("Vzorek.db"));
+        QCOMPARE(vzorek
+                     .scalar("SELECT COUNT(*) || '/' || COUNT(DISTINCT Kod) || '/' || MIN(Kod) || '/' || "
+                             "MAX(Kod) FROM Vzorek")
+                     .toString(),
+                 QStringLiteral("%1/%1/1/%1").arg(2 * each));
+        for (const QString& letter : {QStringLiteral("A"), QStringLiteral("B")}) {
+            QCOMPARE(
+                vzorek
+                    .scalar("SELECT COUNT(DISTINCT Cislo) || '/' || MAX(Cislo) FROM Vzorek WHERE Pismeno = ?",
+                            {letter})
+                    .toString(),
+                QStringLiteral("%1/%1").arg(each));
+        }
+        QCOMPARE(vzorek
+                     .scalar("SELECT COUNT(*) FROM (SELECT Bedna FROM Vzorek GROUP BY Bedna "
+                             "HAVING COUNT(*) > 3 OR COUNT(DISTINCT Pismeno) > 1)")
+                     .toInt(),
+                 0);
+        TableFile osoba(dir_, QStringLiteral("Osoba.db"));
+        QCOMPARE(osoba.scalar("SELECT COUNT(*) || '/' || COUNT(DISTINCT Kod) FROM Osoba").toString(),
+                 QStringLiteral("%1/%1").arg(2 + 2 * (each / 3)));
+        QSqlQuery used = vzorek.prepare("SELECT COUNT(DISTINCT Kod_Osoby) FROM Vzorek");
+        QVERIFY(used.exec() && used.next());
+        QCOMPARE(used.value(0).toInt(), 2 + 2 * (each / 3));
     }
 };
 
