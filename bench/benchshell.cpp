@@ -197,17 +197,16 @@ harness::Operation backup(const Exhibition& exhibition) {
     const QString dir = exhibition.exhibitionDir;
     return {QStringLiteral("backup, full"),
             [entries, target, dir] {
-                if (!backupfiles::writeDescription(target, true, QDateTime::currentDateTime()))
-                    return false;
                 const backupfiles::Plan plan = backupfiles::plan(entries, dir);
+                backupfiles::CopySet copies;
                 bool copied = plan.missing.isEmpty();
                 for (const backupfiles::FoundFile& file : plan.listed)
-                    copied = copied && backupfiles::copySafely(dir + file.name, target + file.name).isEmpty();
+                    copied = copied && copies.add(file.name, dir + file.name, target + file.name);
                 if (plan.settings)
-                    copied = copied &&
-                             backupfiles::copySafely(dir + plan.settings->name, target + plan.settings->name)
-                                 .isEmpty();
-                return copied;
+                    copied = copied && copies.add(plan.settings->name, dir + plan.settings->name,
+                                                  target + plan.settings->name);
+                return copied && copies.finish() &&
+                       backupfiles::writeDescription(target, true, QDateTime::currentDateTime());
             },
             [entries, bare, dir] {
                 for (const backupfiles::InstallEntry& entry : entries) {

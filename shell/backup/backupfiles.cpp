@@ -3,6 +3,7 @@
 #include "common/systemdatetime.h"
 #include "inifile.h"
 #include "paths.h"
+#include "tablecopy.h"
 #include "tabledefs.h"
 #include "tablefile.h"
 
@@ -152,36 +153,35 @@ int backedUpFileCount(const QString& dir) {
     return static_cast<int>(QDir(dir).entryList(QDir::Files).size()) - 1;
 }
 
-QString copySafely(const QString& from, const QString& to) {
-    const QString partial = to + QStringLiteral(".part");
-    QFile::remove(partial);
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return source.errorString();
-    QFile target(partial);
-    if (!target.open(QIODevice::WriteOnly))
-        return target.errorString();
-    constexpr qint64 chunk = 1 << 20;
-    while (!source.atEnd()) {
-        const QByteArray bytes = source.read(chunk);
-        if (target.write(bytes) != bytes.size()) {
-            const QString error = target.errorString();
-            target.close();
-            QFile::remove(partial);
-            return error;
-        }
+bool CopySet::add(const QString& name, const QString& from, const QString& to) {
+    const QString error = tablecopy::copyToPartial(from, to);
+    if (!error.isEmpty()) {
+        fail(name, error);
+        return false;
     }
-    if (!target.flush() || ::fsync(target.handle()) != 0) {
-        QFile::remove(partial);
-        return target.errorString();
+    names_.append(name);
+    targets_.append(to);
+    return true;
+}
+
+void CopySet::fail(const QString& name, const QString& reason) {
+    failures_.append(name + QStringLiteral(": ") + reason);
+}
+
+bool CopySet::finish() {
+    if (failed()) {
+        for (const QString& target : std::as_const(targets_))
+            QFile::remove(tablecopy::partialName(target));
+        return false;
     }
-    target.close();
-    // rename() replaces the old file in one step on the same file system.
-    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) != 0) {
-        QFile::remove(partial);
-        return QString::fromLocal8Bit(std::strerror(errno));
+    for (qsizetype i = 0; i < targets_.size(); ++i) {
+        const QString error = tablecopy::replaceWithPartial(targets_.at(i));
+        if (error.isEmpty())
+            ++replaced_;
+        else
+            fail(names_.at(i), error);
     }
-    return {};
+    return !failed();
 }
 
 QString megabytes(qint64 bytes) {

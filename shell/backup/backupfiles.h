@@ -76,10 +76,30 @@ bool hasDescription(const QString& dir);
 // Visible files of a backup directory, less the description file.
 int backedUpFileCount(const QString& dir);
 
-// Copies a file under a temporary name beside the target and renames it over
-// the target only once the copy is complete, so that an interrupted copy never
-// leaves a truncated file under the real name. Empty result: success.
-QString copySafely(const QString& from, const QString& to);
+// The files of a backup or a restore, copied all or nothing: each is written
+// under a temporary name, and only when every one is complete are they put in
+// place, so that a failure leaves the old files, never a mix.
+class CopySet {
+public:
+    // Writes one copy under its temporary name; false when it failed.
+    bool add(const QString& name, const QString& from, const QString& to);
+    // A file that could not be copied for another reason.
+    void fail(const QString& name, const QString& reason);
+    bool failed() const { return !failures_.isEmpty(); }
+    // Puts every copy in place when none failed, otherwise removes them.
+    // True when every file is in place.
+    bool finish();
+    // "name: reason" of every file that failed or was not put in place.
+    const QStringList& failures() const { return failures_; }
+    // Some files were put in place before one failed to be.
+    bool partlyReplaced() const { return replaced_ > 0 && failed(); }
+
+private:
+    QStringList targets_;
+    QStringList names_;
+    QStringList failures_;
+    int replaced_ = 0;
+};
 
 // bytes / 1024 / 1024 with a decimal comma, to five significant digits of
 // which at most two decimals: "1,50 MB", "1234,6 MB", "123460 MB".

@@ -8,6 +8,7 @@
 #include "hints.h"
 #include "messages.h"
 #include "paths.h"
+#include "tablecopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,24 +105,23 @@ void TFObnoveni::BObnovitClick() {
     restore();
 }
 
+// The files are copied beside the exhibition's ones first and replace them
+// only when every one is complete, so that a failed restore changes nothing.
 void TFObnoveni::restore() {
     const QString backup = DirectoryLB->directory();
     const QString exhibition = appState().exhibitionDir;
+    // What an interrupted restore left behind goes first.
+    tablecopy::removePartials(exhibition);
     int left = count_;
     const QString missingCaption = messages::errorCaption(QStringLiteral("ZAL_OUT"), full_ ? 3 : 2);
-    auto restoreFile = [&](const QString& name) {
-        const QString error =
-            backupfiles::copySafely(paths::resolve(backup, name), paths::resolve(exhibition, name));
-        if (!error.isEmpty()) {
-            messages::error(messages::errorCaption(QStringLiteral("ZAL_OUT"), 4),
-                            QStringLiteral("Soubor ") + name + QStringLiteral(" nebyl obnoven: ") + error);
-            return;
-        }
-        --left;
+    backupfiles::CopySet copies;
+    auto copyFile = [&](const QString& name) {
+        if (copies.add(name, paths::resolve(backup, name), paths::resolve(exhibition, name)))
+            --left;
     };
     for (const backupfiles::InstallEntry& entry : backupfiles::ofKind(entries_, full_)) {
         if (QFileInfo(paths::resolve(backup, entry.file)).isFile())
-            restoreFile(entry.file);
+            copyFile(entry.file);
         else
             messages::error(missingCaption,
                             QStringLiteral("Soubor ") + backup + entry.file +
@@ -131,23 +131,41 @@ void TFObnoveni::restore() {
     // A backup without an added table is of an exhibition that had none: the
     // current one goes too, so that no judges' points outlive the results
     // they belonged to.
+    QStringList dropped;
     for (const QString& added : backupfiles::addedTables()) {
         if (QFileInfo(paths::resolve(backup, added)).isFile()) {
-            restoreFile(added);
+            copyFile(added);
             showCount(left);
         } else {
-            QFile::remove(paths::resolve(exhibition, added));
+            dropped.append(added);
         }
     }
     if (paths::fileExists(backup, QStringLiteral("Kvasnik.ini"))) {
-        restoreFile(QStringLiteral("Kvasnik.ini"));
+        copyFile(QStringLiteral("Kvasnik.ini"));
         showCount(left);
+    }
+    const bool failedBefore = copies.failed();
+    const bool complete = copies.finish();
+    if (complete) {
+        for (const QString& added : std::as_const(dropped))
+            QFile::remove(paths::resolve(exhibition, added));
     }
     // The program goes on with the restored settings, or the settings window would later write
     // the old ones back over them.
     AppState& state = appState();
     state.exhibition = ExhibitionSettings::read(state.settingsFile);
-    messages::notice(QStringLiteral("Informace"), QStringLiteral("Záloha obnovena z ") + backup);
+    if (complete) {
+        messages::notice(QStringLiteral("Informace"), QStringLiteral("Záloha obnovena z ") + backup);
+        return;
+    }
+    if (failedBefore)
+        showCount(count_);
+    messages::error(messages::errorCaption(QStringLiteral("ZAL_OUT"), 4),
+                    QStringLiteral("Obnovení ze zálohy ") + backup +
+                        (failedBefore
+                             ? QStringLiteral(" nebylo provedeno! Data výstavy zůstala beze změny.\n")
+                             : QStringLiteral(" není úplné! Tyto soubory nebyly nahrazeny:\n")) +
+                        copies.failures().join(QLatin1Char('\n')));
 }
 
 void openRestore(QWidget* parent) {

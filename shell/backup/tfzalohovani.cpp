@@ -8,6 +8,7 @@
 #include "hints.h"
 #include "messages.h"
 #include "paths.h"
+#include "tablecopy.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -137,20 +138,17 @@ void TFZalohovani::showFigures() {
 }
 
 bool TFZalohovani::copyOne(const backupfiles::FoundFile& file, const QString& target,
-                           const QString& tooLargeCaption) {
+                           const QString& tooLargeCaption, backupfiles::CopySet& copies) {
     space_ = backupfiles::space(target);
     if (file.size > space_.freeBytes) {
         messages::error(tooLargeCaption,
                         QStringLiteral("Soubor ") + file.name +
                             QStringLiteral(" je příliš velký pro kopii! Záloha nebude kompletní."));
+        copies.fail(file.name, QStringLiteral("málo místa"));
         return false;
     }
-    const QString error =
-        backupfiles::copySafely(paths::resolve(appState().exhibitionDir, file.name), target + file.name);
-    if (!error.isEmpty())
-        messages::error(messages::errorCaption(QStringLiteral("ZAL_IN"), 5),
-                        QStringLiteral("Soubor ") + file.name + QStringLiteral(" nebyl zkopírován: ") +
-                            error + QStringLiteral(" Záloha nebude kompletní."));
+    if (!copies.add(file.name, paths::resolve(appState().exhibitionDir, file.name), target + file.name))
+        return false;
     remainingBytes_ -= file.size;
     --filesLeft_;
     space_ = backupfiles::space(target);
@@ -178,31 +176,52 @@ void TFZalohovani::BOKClick() {
         DirectoryLB->refresh();
         return;
     }
-    if (!backupfiles::writeDescription(target, full(), QDateTime::currentDateTime())) {
-        messages::error(QStringLiteral("Chyba"),
-                        QStringLiteral("Do adresáře ") + target +
-                            QStringLiteral(" není možno zapisovat! Záloha nebyla provedena."));
-        return;
-    }
+    // What an interrupted backup left behind goes first.
+    tablecopy::removePartials(target);
     const backupfiles::Plan files =
         backupfiles::plan(backupfiles::ofKind(entries_, full()), appState().exhibitionDir);
+    backupfiles::CopySet copies;
     for (const QString& missing : files.missing) {
         messages::error(messages::errorCaption(QStringLiteral("ZAL_IN"), 4),
                         QStringLiteral("Soubor ") + missing +
                             QStringLiteral(" v adresáři výstavy neexistuje! Záloha nebude kompletní."));
+        copies.fail(missing, QStringLiteral("v adresáři výstavy neexistuje"));
     }
     remainingBytes_ = files.totalBytes;
     fileCount_ = files.fileCount();
     filesLeft_ = fileCount_;
     const QString tooLarge = messages::errorCaption(QStringLiteral("ZAL_IN"), full() ? 3 : 2);
     for (const backupfiles::FoundFile& file : files.listed) {
-        if (!copyOne(file, target, tooLarge))
+        if (!copyOne(file, target, tooLarge, copies))
             break;
     }
-    if (files.settings)
-        copyOne(*files.settings, target, messages::errorCaption(QStringLiteral("ZAL_IN"), 31));
-    messages::notice(QStringLiteral("Informace"), QStringLiteral("Záloha provedena do ") + target);
+    if (files.settings && !copies.failed())
+        copyOne(*files.settings, target, messages::errorCaption(QStringLiteral("ZAL_IN"), 31), copies);
+    // The description is written last, only over a complete backup, so that
+    // a failed or interrupted backup never looks valid to the restore.
+    if (copies.finish() && backupfiles::writeDescription(target, full(), QDateTime::currentDateTime())) {
+        messages::notice(QStringLiteral("Informace"), QStringLiteral("Záloha provedena do ") + target);
+    } else {
+        reportFailure(target, copies);
+        // A new sub-directory left empty would stand in the way of the next backup.
+        if (CBDir->isChecked())
+            QDir().rmdir(target);
+    }
     DirectoryLB->refresh();
+}
+
+void TFZalohovani::reportFailure(const QString& target, const backupfiles::CopySet& copies) {
+    QString text = QStringLiteral("Záloha do adresáře ") + target;
+    if (!copies.failed())
+        text += QStringLiteral(" není platná! Soubor ") + backupfiles::descriptionFile +
+                QStringLiteral(" nelze zapsat.");
+    else if (copies.partlyReplaced())
+        text += QStringLiteral(" není platná! Tyto soubory nebyly nahrazeny:\n") +
+                copies.failures().join(QLatin1Char('\n'));
+    else
+        text += QStringLiteral(" nebyla provedena! Předchozí soubory v adresáři zůstaly beze změny.\n") +
+                copies.failures().join(QLatin1Char('\n'));
+    messages::error(messages::errorCaption(QStringLiteral("ZAL_IN"), 5), text);
 }
 
 void openBackup(QWidget* parent) {

@@ -31,8 +31,10 @@ private:
     void plan();
     void showFigures();
     bool full() const;
-    // Copies one found file into the target; false ends the walk.
-    bool copyOne(const backupfiles::FoundFile& file, const QString& target, const QString& tooLargeCaption);
+    // Copies one found file beside the target; false ends the walk.
+    bool copyOne(const backupfiles::FoundFile& file, const QString& target, const QString& tooLargeCaption,
+                 backupfiles::CopySet& copies);
+    void reportFailure(const QString& target, const backupfiles::CopySet& copies);
 
     TableFile install_;
     QList<backupfiles::InstallEntry> entries_;

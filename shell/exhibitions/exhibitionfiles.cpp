@@ -4,6 +4,7 @@
 #include "exhibitionsettings.h"
 #include "fatal.h"
 #include "paths.h"
+#include "tablecopy.h"
 #include "tablefile.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ const QString installTable = QStringLiteral("Install.db");
 
 // Copies the files that Install.db names from one directory into another, in
 // its order. Files already in the target are kept when `keep` is given, and
-// replaced otherwise. A file that cannot be copied is skipped.
+// replaced otherwise. A file that cannot be copied is skipped. A template is
+// copied at its last commit, never with a journal left by a crash.
 bool copyInstallFiles(const QString& from, const QString& to, int fatalNumber, const Progress& progress,
                       QStringList* keep) {
     TableFile install;
@@ -34,14 +36,11 @@ bool copyInstallFiles(const QString& from, const QString& to, int fatalNumber, c
         if (progress)
             progress(rows.value(1).toString());
         const QString target = paths::resolve(to, file);
-        if (QFileInfo::exists(target)) {
-            if (keep) {
-                keep->append(file);
-                continue;
-            }
-            QFile::remove(target);
+        if (keep && QFileInfo::exists(target)) {
+            keep->append(file);
+            continue;
         }
-        QFile::copy(paths::resolve(from, file), target);
+        tablecopy::copy(paths::resolve(from, file), target);
     }
     return true;
 }

@@ -2,10 +2,10 @@
 
 #include "messages.h"
 #include "paths.h"
+#include "tablecopy.h"
 #include "tablefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringList>
 
 namespace {
@@ -17,19 +17,6 @@ const QStringList masterTables{QStringLiteral("Osoba.db"), QStringLiteral("Vino.
 bool isTable(const QString& dir, const QString& fileName) {
     TableFile table;
     return table.open(dir, fileName);
-}
-
-// Copies beside the target first, so that a failed copy leaves the old template.
-bool replaceFile(const QString& source, const QString& target) {
-    const QString partial = target + QStringLiteral(".new");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial))
-        return false;
-    QFile::remove(target);
-    if (QFile::rename(partial, target))
-        return true;
-    QFile::remove(partial);
-    return false;
 }
 
 } // namespace
@@ -48,8 +35,9 @@ void DLLAktovac(QWidget*, const char* exhibitionDir, const char* dataRoot) {
     QStringList copied;
     QStringList failed;
     for (const QString& name : masterTables) {
-        const bool ok = isTable(exhibition, name) &&
-                        replaceFile(paths::resolve(exhibition, name), paths::resolve(templates, name));
+        const bool ok =
+            isTable(exhibition, name) &&
+            tablecopy::copy(paths::resolve(exhibition, name), paths::resolve(templates, name)).isEmpty();
         (ok ? copied : failed).append(name);
     }
     if (!failed.isEmpty()) {

@@ -4,16 +4,25 @@
 #include "backup/tfobnoveni.h"
 #include "backup/tfzalohovani.h"
 #include "inifile.h"
+#include "tablefile.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QThread>
+#include <optional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,6 +47,52 @@ void registerSamples(ShellFixture& f) {
 QByteArray bytes(const QString& dir, const QString& name) {
     return testfiles::read(paths::resolve(dir, name));
 }
+
+QMap<QString, QByteArray> filesOf(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+        files[name] = bytes(dir, name);
+    return files;
+}
+
+// A second copy of the program killed in the middle of a save, until one kill
+// leaves the journal of an unfinished save beside the samples.
+bool crashInsideASave(const QString& exhibitionDir) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/kvsavingcopy");
+    const QString journal = exhibitionDir + QStringLiteral("Vzorek.db-journal");
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        QProcess copy;
+        copy.start(program, {exhibitionDir, QStringLiteral("0"), QStringLiteral("Havárie")});
+        if (!copy.waitForStarted())
+            return false;
+        QThread::msleep(150 + 37 * (attempt % 7));
+        copy.kill();
+        copy.waitForFinished();
+        if (QFileInfo(journal).size() > 0)
+            return true;
+    }
+    return false;
+}
+
+// What a table file holds when opened on its own: rows, highest code and the
+// result of SQLite's check of the file.
+QString tableState(const QString& dir) {
+    TableFile samples(dir, QStringLiteral("Vzorek.db"));
+    return samples.scalar(QStringLiteral("SELECT COUNT(*) || '/' || MAX(Kod) FROM Vzorek")).toString() + '/' +
+           samples.scalar(QStringLiteral("PRAGMA integrity_check")).toString();
+}
+
+// Files may grow to `bytes` only while it lives.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous); }
+    rlimit previous{};
+};
 
 } // namespace
 
@@ -64,6 +119,8 @@ class TestBackupRestore : public QObject {
     }
 
 private slots:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); }
+
     void cleanup() {
         backupfiles::setSpaceProbe({});
         QDir(target.path()).removeRecursively();
@@ -73,6 +130,10 @@ private slots:
     void aStandardBackupRestoresTheDataTables() {
         ShellFixture f;
         registerSamples(f);
+        // Left by a backup interrupted before.
+        QFile stray(target.path() + QStringLiteral("/Vzorek.db.kvpart"));
+        QVERIFY(stray.open(QIODevice::WriteOnly));
+        stray.close();
         backUp(target.path(), false, false);
         const QString backup = paths::withSeparator(target.path());
         QCOMPARE(f.recorder.texts(), QStringList{"Informace|Záloha provedena do " + backup});
@@ -106,7 +167,107 @@ private slots:
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)
             QVERIFY2(bytes(f.exhibitionDir, it.key()) == it.value(), qPrintable(it.key()));
         QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Katalog.db")), workTable);
-        QVERIFY(QDir(f.exhibitionDir).entryList({"*.part"}, QDir::Files).isEmpty());
+        QVERIFY(QDir(f.exhibitionDir).entryList({"*.kvpart"}, QDir::Files).isEmpty());
+    }
+
+    // A copy of the program killed inside a save leaves a journal that only
+    // SQLite may settle: a backup copies the tables at their last commit, and
+    // a restore leaves no journal that could be played into the restored file.
+    void aCrashInsideASaveIsNeitherBackedUpNorPlayedIntoARestore() {
+        ShellFixture f;
+        registerSamples(f);
+        QTemporaryDir before;
+        backUp(before.path(), false, false);
+        const QString clean = tableState(before.path());
+        QCOMPARE(clean, QStringLiteral("5/5/ok"));
+
+        QVERIFY(crashInsideASave(f.exhibitionDir));
+        backUp(target.path(), false, false);
+        QCOMPARE(f.recorder.texts().last(),
+                 "Informace|Záloha provedena do " + paths::withSeparator(target.path()));
+        QVERIFY(!QFileInfo::exists(target.path() + QStringLiteral("/Vzorek.db-journal")));
+        const QString backedUp = tableState(target.path());
+        QVERIFY(backedUp.endsWith(QStringLiteral("/ok")));
+        QCOMPARE(backedUp, tableState(f.exhibitionDir));
+
+        QVERIFY(crashInsideASave(f.exhibitionDir));
+        f.recorder.clear();
+        restoreFrom(before.path());
+        QCOMPARE(f.recorder.texts().last(),
+                 "Informace|Záloha obnovena z " + paths::withSeparator(before.path()));
+        QVERIFY(QDir(f.exhibitionDir).entryList({"*-journal", "*.kvpart"}, QDir::Files).isEmpty());
+        QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Vzorek.db")),
+                 bytes(before.path(), QStringLiteral("Vzorek.db")));
+        QCOMPARE(tableState(f.exhibitionDir), clean);
+    }
+
+    // A backup that cannot be completed replaces nothing of the backup it
+    // would overwrite and says which file failed and why.
+    void aFailedBackupLeavesTheOldOne_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file-size limit") << "limit"
+                                         << "Vzorek.db: File too large";
+        QTest::newRow("a file missing") << "missing"
+                                        << "Typy.db: v adresáři výstavy neexistuje";
+        QTest::newRow("read-only target") << "read-only"
+                                          << "Permission denied";
+    }
+    void aFailedBackupLeavesTheOldOne() {
+        QFETCH(QString, failure);
+        QFETCH(QString, reason);
+        ShellFixture f;
+        backUp(target.path(), false, false);
+        const QMap<QString, QByteArray> old = filesOf(target.path());
+        registerSamples(f);
+        f.recorder.clear();
+        if (failure == "missing")
+            QVERIFY(QFile::remove(f.exhibitionDir + QStringLiteral("Typy.db")));
+        if (failure == "read-only") {
+            QFile::setPermissions(target.path(), QFile::ReadOwner | QFile::ExeOwner);
+            QFile probe(target.path() + QStringLiteral("/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QFile::setPermissions(target.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("this user writes into read-only directories");
+            }
+        }
+        {
+            std::optional<FileSizeLimit> limit;
+            if (failure == "limit")
+                limit.emplace(32 * 1024);
+            backUp(target.path(), false, false);
+        }
+        QFile::setPermissions(target.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString backup = paths::withSeparator(target.path());
+        const QString last = f.recorder.texts().last();
+        QVERIFY2(last.startsWith("Chyba ZAL_IN-5|Záloha do adresáře " + backup +
+                                 " nebyla provedena! Předchozí soubory v adresáři zůstaly beze změny.\n"),
+                 qPrintable(last));
+        QVERIFY2(last.contains(reason), qPrintable(last));
+        QCOMPARE(filesOf(target.path()), old);
+    }
+
+    // A restore that cannot be completed changes no file of the exhibition,
+    // says why, and never ends with the notice of success.
+    void aFailedRestoreChangesNothing() {
+        ShellFixture f;
+        registerSamples(f);
+        backUp(target.path(), false, false);
+        QVERIFY(
+            f.builder.exec(QStringLiteral("Vzorek.db"), QStringLiteral("DELETE FROM Vzorek WHERE Kod > 2")));
+        const QMap<QString, QByteArray> current = filesOf(f.exhibitionDir);
+        f.recorder.clear();
+        {
+            FileSizeLimit limit(32 * 1024);
+            restoreFrom(target.path());
+        }
+        QCOMPARE(f.recorder.texts().size(), 3);
+        QCOMPARE(f.recorder.texts().last(), "Chyba ZAL_OUT-4|Obnovení ze zálohy " +
+                                                paths::withSeparator(target.path()) +
+                                                " nebylo provedeno! Data výstavy zůstala beze změny.\n"
+                                                "Vzorek.db: File too large");
+        QCOMPARE(filesOf(f.exhibitionDir), current);
     }
 
     void aFullBackupTakesEveryListedFile() {
