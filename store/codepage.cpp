@@ -1,5 +1,6 @@
 #include "codepage.h"
 
+#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -13,6 +14,20 @@ QByteArray encode(const QString& text) {
 QString decode(const QByteArray& bytes) {
     QStringDecoder decoder("windows-1250");
     return decoder.decode(bytes);
+}
+
+char32_t firstUnrepresentable(QStringView text) {
+    static const QString representable = [] {
+        QByteArray all;
+        for (int byte = 1; byte < 256; ++byte)
+            all.append(static_cast<char>(byte));
+        return decode(all).remove(QChar::ReplacementCharacter);
+    }();
+    for (const char32_t c : text.toUcs4()) {
+        if (c > 0xFFFF || !representable.contains(QChar(static_cast<char16_t>(c))))
+            return c;
+    }
+    return 0;
 }
 
 } // namespace codepage

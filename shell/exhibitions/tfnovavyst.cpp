@@ -6,6 +6,7 @@
 #include "hints.h"
 #include "messages.h"
 #include "paths.h"
+#include "textguard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,8 @@ TFNovaVyst::TFNovaVyst(QWidget* parent) : QDialog(parent) {
     EVystava = field("EVystava", QStringLiteral("Výstava"), QStringLiteral("Nová výstava"));
     EPoradatel = field("EPoradatel", QStringLiteral("Pořadatel"), QStringLiteral("Nový pořadatel"));
     EDir = field("EDir", QStringLiteral("Název adresáře"), QStringLiteral("Nový adresář"));
+    // A directory name is kept in the machine settings, never printed.
+    textguard::allowAnyCharacter(EDir);
 
     BVytvor = new QPushButton(QStringLiteral("Vytvoř"), this);
     BVytvor->setObjectName(QStringLiteral("BVytvor"));

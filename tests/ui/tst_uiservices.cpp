@@ -2,8 +2,12 @@
 #include "hints.h"
 #include "messagerecorder.h"
 #include "tablefile.h"
+#include "textguard.h"
 #include "widgethelpers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
@@ -11,6 +15,64 @@ class TestUiServices : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every entry field takes printable text only, whether typed or pasted
+    // (a spreadsheet cell brings its line break, a web page its tab).
+    void entryFieldsTakePrintableText_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("messages");
+        const QString refusal =
+            QStringLiteral("Chyba|Znak „%1“ (U+%2) nelze zadat! Program ukládá a tiskne "
+                           "texty ve znakové sadě Windows-1250, ve které tento znak není.");
+        QTest::newRow("a cell with its line break") << "plain"
+                                                    << "Novák\r\n"
+                                                    << "Novák" << QStringList{};
+        QTest::newRow("a line break inside") << "plain"
+                                             << "Hlavní 5\r\nKvasice"
+                                             << "Hlavní 5 Kvasice" << QStringList{};
+        QTest::newRow("a tab") << "plain"
+                               << "Jan\tNovák"
+                               << "Jan Novák" << QStringList{};
+        QTest::newRow("Czech letters and marks stay") << "plain"
+                                                      << "Příliš žluťoučký kůň™ ®"
+                                                      << "Příliš žluťoučký kůň™ ®" << QStringList{};
+        QTest::newRow("ñ left out and named") << "plain"
+                                              << "Año"
+                                              << "Ao" << QStringList{refusal.arg("ñ", "00F1")};
+        QTest::newRow("Cyrillic named by its first letter") << "plain"
+                                                            << "Вино"
+                                                            << "" << QStringList{refusal.arg("В", "0412")};
+        QTest::newRow("an emoji, one character of two halves")
+            << "plain"
+            << "Ryzlink 🍷"
+            << "Ryzlink " << QStringList{refusal.arg("🍷", "1F377")};
+        QTest::newRow("a password takes any letter") << "password"
+                                                     << "Пароль\n"
+                                                     << "Пароль" << QStringList{};
+        QTest::newRow("a directory name takes any letter") << "directory"
+                                                           << "Año"
+                                                           << "Año" << QStringList{};
+    }
+    void entryFieldsTakePrintableText() {
+        QFETCH(QString, kind);
+        QFETCH(QString, pasted);
+        MessageRecorder recorder;
+        QLineEdit field;
+        if (kind == "password")
+            field.setEchoMode(QLineEdit::Password);
+        if (kind == "directory")
+            textguard::allowAnyCharacter(&field);
+        field.show();
+        QVERIFY(qobject_cast<const textguard::EntryValidator*>(field.validator()));
+        QGuiApplication::clipboard()->setText(pasted);
+        field.setFocus();
+        QTest::keySequence(&field, QKeySequence::Paste);
+        QTEST(field.text(), "text");
+        QCoreApplication::processEvents();
+        QTEST(recorder.texts(), "messages");
+    }
+
     void hints_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("text");
