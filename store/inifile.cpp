@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -54,13 +55,22 @@ std::pair<qsizetype, qsizetype> sectionRange(const QStringList& lines, const QSt
 
 } // namespace
 
-IniFile::IniFile(QString path) : path_(std::move(path)) {}
+IniFile::IniFile(QString path, Kind kind) : path_(std::move(path)), kind_(kind) {}
 
 QStringList IniFile::readLines() const {
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString text = codepage::decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    QString text;
+    if (kind_ == Kind::MachineSettings) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(bytes);
+        if (utf8.hasError())
+            text = codepage::decode(bytes);
+    } else {
+        text = codepage::decode(bytes);
+    }
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -72,11 +82,15 @@ bool IniFile::writeLines(const QStringList& lines) const {
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    const bool machine = kind_ == Kind::MachineSettings;
+    if (machine)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += codepage::encode(line) + "\r\n";
+        bytes += (machine ? line.toUtf8() : codepage::encode(line)) + "\r\n";
     file.write(bytes);
-    return file.commit();
+    return file.commit() &&
+           (!machine || QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const {

@@ -5,13 +5,17 @@
 #include <QString>
 #include <QStringList>
 
-// A Windows-style settings file: Windows-1250, CR LF, section and key names
+// A Windows-style settings file: Windows-1250 (unless said otherwise), CR LF, section and key names
 // matched without regard to case, keys kept in their order. Every operation
 // reads the file anew and every write saves it at once, so a written value is
 // there for every later reader.
 class KVSTORE_EXPORT IniFile {
 public:
-    explicit IniFile(QString path);
+    // The machine settings are the program's own file, standing in for the
+    // Unicode registry: UTF-8 (an older Windows-1250 file is still read), and
+    // readable by its owner only, since they hold the password hashes.
+    enum class Kind { SystemFile, MachineSettings };
+    explicit IniFile(QString path, Kind kind = Kind::SystemFile);
 
     const QString& path() const { return path_; }
 
@@ -35,4 +39,5 @@ private:
     bool writeLines(const QStringList& lines) const;
 
     QString path_;
+    Kind kind_;
 };

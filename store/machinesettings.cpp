@@ -12,7 +12,7 @@ namespace {
 const QString section = QStringLiteral("Kvasnik V3");
 
 IniFile file() {
-    return IniFile(filePath());
+    return IniFile(filePath(), IniFile::Kind::MachineSettings);
 }
 } // namespace
 
@@ -47,7 +47,7 @@ bool boolValue(const QString& name, bool defaultValue) {
 
 bool setValue(const QString& name, const QString& text) {
     QDir().mkpath(QFileInfo(filePath()).absolutePath());
-    IniFile settings(filePath());
+    IniFile settings = file();
     return settings.writeString(section, name, text);
 }
 

@@ -11,6 +11,17 @@ bool ready() {
     static const bool initialised = sodium_init() >= 0;
     return initialised;
 }
+
+bool verify(const QByteArray& hashed, const QByteArray& bytes) {
+    return crypto_pwhash_str_verify(hashed.constData(), bytes.constData(),
+                                    static_cast<unsigned long long>(bytes.size())) == 0;
+}
+
+// The code page holds the password exactly; otherwise its old encodings
+// would make different passwords equal.
+bool fitsCodePage(const QString& plain) {
+    return codepage::firstUnrepresentable(plain) == 0;
+}
 } // namespace
 
 bool isHash(const QString& stored) {
@@ -28,7 +39,7 @@ QString decodeLegacy(const QString& encoded) {
 QString hash(const QString& plain) {
     if (!ready())
         return {};
-    const QByteArray bytes = codepage::encode(plain);
+    const QByteArray bytes = plain.toUtf8();
     char out[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
@@ -38,13 +49,16 @@ QString hash(const QString& plain) {
 
 bool matches(const QString& stored, const QString& typed) {
     if (!isHash(stored))
-        return legacyEncoding(typed) == stored;
+        return fitsCodePage(typed) && legacyEncoding(typed) == stored;
     if (!ready())
         return false;
-    const QByteArray bytes = codepage::encode(typed);
     const QByteArray hashed = stored.toLatin1();
-    return crypto_pwhash_str_verify(hashed.constData(), bytes.constData(),
-                                    static_cast<unsigned long long>(bytes.size())) == 0;
+    if (verify(hashed, typed.toUtf8()))
+        return true;
+    // Hashes written before they were taken of the UTF-8 bytes were taken of
+    // the Windows-1250 ones; they differ only for letters beyond ASCII.
+    const QByteArray older = codepage::encode(typed);
+    return fitsCodePage(typed) && older != typed.toUtf8() && verify(hashed, older);
 }
 
 } // namespace password

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Stored passwords are Argon2id hash strings. A stored value that is not one
+// Stored passwords are Argon2id hash strings of the UTF-8 bytes (older ones of
+// the Windows-1250 bytes are still accepted). A stored value that is not one
 // is the old form, the Base64 encoding of the Windows-1250 bytes, still
 // accepted so that older settings keep working.
 namespace password {

@@ -10,7 +10,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sodium.h>
+
 namespace {
+// A hash as stored before hashes were taken of the UTF-8 bytes.
+QString olderHash(const QString& plain) {
+    const QByteArray bytes = codepage::encode(plain);
+    char out[crypto_pwhash_STRBYTES];
+    if (sodium_init() < 0 ||
+        crypto_pwhash_str(out, bytes.constData(), static_cast<unsigned long long>(bytes.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return QString::fromLatin1(out);
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -143,6 +156,28 @@ private slots:
         qunsetenv("KVASNIK_SETTINGS");
     }
 
+    // The program's own settings hold any path, in UTF-8, readable by the
+    // owner only; an older Windows-1250 file still reads as it was written.
+    void machineSettingsAreUtf8AndPrivate() {
+        const QString path = file("utf8.ini");
+        qputenv("KVASNIK_SETTINGS", path.toLocal8Bit());
+        const QString program = QStringLiteral("/opt/Kvasník Año/");
+        QVERIFY(machinesettings::setValue(machinesettings::directory, program));
+        QCOMPARE(machinesettings::value(machinesettings::directory), program);
+        QCOMPARE(testfiles::read(path), QByteArray("[Kvasnik V3]\r\nDirectory=") + program.toUtf8() + "\r\n");
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(path) & (others | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                 QFile::ReadOwner | QFile::WriteOwner);
+
+        writeBytes(path, "[Kvasnik V3]\r\nDataDir=/srv/V\xfdstavy/\r\n");
+        QCOMPARE(machinesettings::value(machinesettings::dataDir), QStringLiteral("/srv/Výstavy/"));
+        QVERIFY(machinesettings::setValue(machinesettings::bigInfo, QStringLiteral("true")));
+        QCOMPARE(machinesettings::value(machinesettings::dataDir), QStringLiteral("/srv/Výstavy/"));
+        QVERIFY(testfiles::read(path).contains("/srv/V\xc3\xbdstavy/"));
+        qunsetenv("KVASNIK_SETTINGS");
+    }
+
     void passwords_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
@@ -159,6 +194,15 @@ private slots:
         QTest::newRow("old form, wrong") << "Zk9xTmJ3cA=="
                                          << "fOqNbw" << false;
         QTest::newRow("hash of the empty password") << password::hash(QString()) << "" << true;
+        const QString cyrillic = password::hash(QStringLiteral("Привет"));
+        QTest::newRow("hash, beyond the code page, right") << cyrillic << "Привет" << true;
+        QTest::newRow("hash, beyond the code page, another word of that length")
+            << cyrillic << "Пароль" << false;
+        QTest::newRow("older hash of the Windows-1250 bytes")
+            << olderHash(QStringLiteral("Řízek1")) << "Řízek1" << true;
+        QTest::newRow("older hash, case differs") << olderHash(QStringLiteral("Řízek1")) << "řízek1" << false;
+        QTest::newRow("old form never takes letters beyond the code page")
+            << password::legacyEncoding(QStringLiteral("Привет")) << "Пароль" << false;
     }
     void passwords() {
         QFETCH(QString, stored);

@@ -6,6 +6,7 @@
 #include "start/tfloader.h"
 #include "testinstallation.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,9 @@ private slots:
             << "" << QStringList{registry, directory, executable, libraries} << QStringList{};
         QTest::newRow("Directory without a trailing separator")
             << "no separator" << QStringList{registry, directory, executable, libraries} << QStringList{};
+        QTest::newRow("a program directory beyond Windows-1250")
+            << "beyond the code page" << QStringList{registry, directory, executable, libraries}
+            << QStringList{};
         QTest::newRow("two libraries missing, named in order")
             << "two libraries"
             << QStringList{registry, directory, executable,
@@ -60,7 +64,13 @@ private slots:
         QFETCH(QStringList, messages);
         TestInstallation installation;
         QVERIFY(installation.isValid());
-        const QString program = installation.programDir();
+        QString program = installation.programDir();
+        if (change == "beyond the code page") {
+            const QString moved = installation.root() + QStringLiteral("Kvasník Año Ø/");
+            QVERIFY(QDir().rename(program, moved));
+            QVERIFY(machinesettings::setValue(machinesettings::directory, moved));
+            program = moved;
+        }
         if (change == "no separator")
             machinesettings::setValue(machinesettings::directory, program.chopped(1));
         if (change == "two libraries") {
