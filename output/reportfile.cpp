@@ -24,8 +24,6 @@ bool ReportFile::open() {
         return line(QLatin1Char('\t') + programLine_) && line();
     case Head::Plain:
         return line(programLine_) && line();
-    case Head::None:
-        break;
     }
     return true;
 }

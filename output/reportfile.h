@@ -14,9 +14,9 @@
 // stays, every later call does nothing and close() shows no success message.
 class KVOUTPUT_EXPORT ReportFile {
 public:
-    // Statovac writes its program line without the leading TAB; the
-    // catalogue has no head at all.
-    enum class Head { Tabbed, Plain, None };
+    // Statovac writes its program line without the leading TAB; every other
+    // listing, the catalogue included, with it.
+    enum class Head { Tabbed, Plain };
 
     ReportFile(const QString& textsDir, const QString& fileName, const QString& programLine,
                Head head = Head::Tabbed);

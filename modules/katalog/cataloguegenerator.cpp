@@ -82,38 +82,43 @@ bool CatalogueGenerator::writePass(const QString& where, const QVariantList& val
         return false;
 
     // Before the first record the remembered group is empty, so a first
-    // record without a variety or municipality gets no heading.
+    // record without a variety or municipality gets no heading; in order 1
+    // the thresholds of its letter are not known before a heading either.
     Record previous;
+    headingScores_ = {0, 0, 0};
     while (query.next()) {
         Record record{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                       query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
                       query.value(6).toString(), query.value(7).toString(), query.value(8).toDouble(),
                       query.value(9).toInt(),    query.value(10).toString()};
         progress.step();
-        // A record left out does not count as the previous one, so a
-        // municipality heading stands only above lines that are written.
-        if (options_.order == 3 && options_.onlyMarked && !marked(record))
-            continue;
         const QStringList heading = headingOf(record, previous);
+        if (!heading.isEmpty() && options_.order == 1)
+            headingScores_ = thresholds_.forLetter(record.letter);
         for (const QString& line : heading) {
             if (!out(line))
                 return false;
         }
-        const QString vintage =
-            !options_.printCurrentVintage && record.vintage == currentVintage_ ? QString() : record.vintage;
-        const QStringList fields{record.letter + QLatin1Char(' ') + record.number,
-                                 record.name,
-                                 address(record),
-                                 record.varietyCode,
-                                 record.note,
-                                 vintage,
-                                 scoreText(record),
-                                 QString::number(record.table)};
-        if (!out(fields.join(QLatin1Char('\t'))))
+        // A municipality keeps its heading when none of its samples is printed.
+        if (!(options_.order == 3 && options_.onlyMarked && !marked(record)) && !out(lineOf(record)))
             return false;
         previous = std::move(record);
     }
     return true;
+}
+
+QString CatalogueGenerator::lineOf(const Record& record) const {
+    const QString vintage =
+        !options_.printCurrentVintage && record.vintage == currentVintage_ ? QString() : record.vintage;
+    const QStringList fields{record.letter + QLatin1Char(' ') + record.number,
+                             record.name,
+                             address(record),
+                             record.varietyCode,
+                             record.note,
+                             vintage,
+                             scoreText(record),
+                             QString::number(record.table)};
+    return fields.join(QLatin1Char('\t'));
 }
 
 QStringList CatalogueGenerator::headingOf(const Record& record, const Record& previous) const {
@@ -149,7 +154,7 @@ QString CatalogueGenerator::scoreText(const Record& record) const {
             text += QStringLiteral("*");
         break;
     case CatalogueOptions::Marking::Percent: {
-        const MarkThresholds::Scores scores = thresholds_.forLetter(record.letter);
+        const MarkThresholds::Scores scores = scoresOf(record);
         for (int k = 2; k >= 0; --k) {
             if (record.score >= scores[k]) {
                 text += options_.markTexts[k];
@@ -162,11 +167,16 @@ QString CatalogueGenerator::scoreText(const Record& record) const {
     return text;
 }
 
+MarkThresholds::Scores CatalogueGenerator::scoresOf(const Record& record) const {
+    return options_.order == 1 && options_.perLetter ? headingScores_ : thresholds_.forLetter(record.letter);
+}
+
 QString CatalogueGenerator::address(const Record& record) const {
-    const bool inAddress = record.address.contains(record.municipality);
+    // An empty municipality occurs in no address.
+    const bool inAddress = !record.municipality.isEmpty() && record.address.contains(record.municipality);
     if (options_.order == 2 || options_.order == 3) {
         // The municipality stands in the heading; the address keeps the house number.
-        if (record.municipality.isEmpty() || !inAddress)
+        if (!inAddress)
             return record.address;
         if (record.address == record.municipality)
             return QString();
@@ -182,7 +192,7 @@ bool CatalogueGenerator::marked(const Record& record) const {
     case CatalogueOptions::Marking::Points:
         return record.score >= options_.star;
     case CatalogueOptions::Marking::Percent:
-        return record.score >= thresholds_.forLetter(record.letter)[0];
+        return record.score >= scoresOf(record)[0];
     case CatalogueOptions::Marking::None:
         break;
     }

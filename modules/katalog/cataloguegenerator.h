@@ -50,6 +50,10 @@ private:
 
     bool writePass(const QString& where, const QVariantList& values, const LineSink& out, Progress& progress);
     QStringList headingOf(const Record& record, const Record& previous) const;
+    QString lineOf(const Record& record) const;
+    // The percentage thresholds of a record: in order 1 per letter those
+    // taken at the last heading of the pass, else those of its letter.
+    MarkThresholds::Scores scoresOf(const Record& record) const;
     QString scoreText(const Record& record) const;
     QString address(const Record& record) const;
     bool marked(const Record& record) const;
@@ -59,5 +63,6 @@ private:
     CatalogueOptions options_;
     const MarkThresholds& thresholds_;
     QString currentVintage_;
+    MarkThresholds::Scores headingScores_{0, 0, 0};
     mutable QHash<QString, QString> descriptions_;
 };

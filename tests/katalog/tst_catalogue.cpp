@@ -121,11 +121,12 @@ private slots:
 
         // Ordinary wines first, special ones after with a heading of their own;
         // numbers in numeric order (C 2 before C 10); the first record has no
-        // variety and so no heading; 18,45 prints as 18,5 but gets no star.
+        // variety and so no heading, and no municipality, which no address
+        // holds; 18,45 prints as 18,5 but gets no star.
         CatalogueOptions first = byPoints(1);
         QTest::newRow("order 1, stars, minimum 17")
             << first
-            << QStringList{"A 3\t\t\tXX\t\t\tNedodán\t0",
+            << QStringList{"A 3\t\t,\tXX\t\t\tNedodán\t0",
                            "",
                            "",
                            "A\tMüller Thurgau",
@@ -196,6 +197,51 @@ private slots:
                            "",
                            "C 2\tČerný Petr\tHlavní 5\tRR\t\t\t18,45S\t2"};
 
+        // Letter A: 16, 17,25, 18, 18,5; letter C: 0, 18,45, 19. The first
+        // record comes before any heading, so no letter's thresholds apply
+        // yet: 0 for every mark. Each pass starts without thresholds.
+        QTest::newRow("order 1, percent marks per letter, taken at the heading")
+            << byPercent(1, {50, 75, 100}, true)
+            << QStringList{"A 3\t\t,\tXX\t\t\t16,0***\t0",
+                           "",
+                           "",
+                           "A\tMüller Thurgau",
+                           "",
+                           "A 1\tNovák Jan\tKvasice 12\tMT\tsuché\t\t18,5***\t1",
+                           "A 2\tČerný Petr\tZlín,Hlavní 5\tMT\t\t'07\t17,3*\t1",
+                           "",
+                           "",
+                           "C\tRyzlink rýnský",
+                           "",
+                           "C 1\tNovák Jan\tKvasice 12\tRR\t\t\t19,0***\t2",
+                           "C 2\tČerný Petr\tZlín,Hlavní 5\tRR\t\t\t18,5**\t2",
+                           "C 10\tDvořák Karel\tKroměříž\tRR\t\t'06\t0,0\t2",
+                           "",
+                           "",
+                           "A\tMüller Thurgau",
+                           "",
+                           "A 1001\tDvořák Karel\tKroměříž\tMT\t\t\t18,0**\t3"};
+
+        // Only A 1 and C 1 reach the star; Kroměříž and Zlín keep their headings.
+        CatalogueOptions onlyStars = byPoints(3);
+        onlyStars.onlyMarked = true;
+        QTest::newRow("order 3, only marked, municipalities without a marked sample")
+            << onlyStars
+            << QStringList{"",
+                           "",
+                           "Kroměříž",
+                           "",
+                           "",
+                           "",
+                           "Kvasice",
+                           "",
+                           "A 1\tNovák Jan\tč.p. 12\tMT\tsuché\t\t18,5*\t1",
+                           "C 1\tNovák Jan\tč.p. 12\tRR\t\t\t19,0**\t2",
+                           "",
+                           "",
+                           "Zlín",
+                           ""};
+
         CatalogueOptions onlyMarkedNoMarks = byPoints(3);
         onlyMarkedNoMarks.marking = CatalogueOptions::Marking::None;
         onlyMarkedNoMarks.minimum = 0;
@@ -225,7 +271,7 @@ private slots:
         // Letter A: 16, 17,25, 18, 18,5; letter C: 0, 18,45, 19.
         QTest::newRow("order 4, percent marks per letter")
             << byPercent(4, {50, 75, 100}, true)
-            << QStringList{"A 3\t\t\tXX\t\t\t16,0\t0",
+            << QStringList{"A 3\t\t,\tXX\t\t\t16,0\t0",
                            "A 2\tČerný Petr\tZlín,Hlavní 5\tMT\t\t'07\t17,3*\t1",
                            "C 2\tČerný Petr\tZlín,Hlavní 5\tRR\t\t\t18,5**\t2",
                            "C 10\tDvořák Karel\tKroměříž\tRR\t\t'06\t0,0\t2",
@@ -238,7 +284,7 @@ private slots:
         allBelow.substitute = QStringLiteral("---");
         QTest::newRow("order 4, every score below the minimum")
             << allBelow
-            << QStringList{"A 3\t\t\tXX\t\t\t---\t0",
+            << QStringList{"A 3\t\t,\tXX\t\t\t---\t0",
                            "A 2\tČerný Petr\tZlín,Hlavní 5\tMT\t\t'07\t---\t1",
                            "C 2\tČerný Petr\tZlín,Hlavní 5\tRR\t\t\t---\t2",
                            "C 10\tDvořák Karel\tKroměříž\tRR\t\t'06\t---\t2",
@@ -326,7 +372,7 @@ private slots:
             testfiles::read(base + QStringLiteral("-P.txt")),
             testfiles::cp1250Lines(
                 catalogueHead() +
-                QStringList{"1\t\t\tXX\t\t\tNedodán\t0", "", "", "A\tMüller Thurgau", "2\tsuché\tvíno",
+                QStringList{"1\t\t,\tXX\t\t\tNedodán\t0", "", "", "A\tMüller Thurgau", "2\tsuché\tvíno",
                             "3\tNovák Jan\tKvasice 12\tMT\tsuché\t\t18,5*\t1",
                             "4\tČerný Petr\tZlín,Hlavní 5\tMT\t\t'07\t17,3\t1", "", "", "C\tRyzlink rýnský",
                             "", "5\tNovák Jan\tKvasice 12\tRR\t\t\t19,0**\t2",

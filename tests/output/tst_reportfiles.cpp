@@ -65,7 +65,6 @@ private slots:
         QTest::newRow("program line without a TAB")
             << ReportFile::Head::Plain << body << QString() << (QStringList{programLine, QString()} + body)
             << "Stoly.vys";
-        QTest::newRow("no head") << ReportFile::Head::None << body << QString() << body << "Stoly.vys";
     }
     void textFile() {
         QFETCH(ReportFile::Head, head);
