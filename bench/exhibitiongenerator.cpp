@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -261,6 +262,46 @@ SupplierEntry makeSupplier(Random& random, int index) {
     return supplier;
 }
 
+// Every supplier and sample drawn before anything is registered, so that the
+// numbering can be chosen to fit them.
+QList<SampleEntry> planSamples(Random& random, const Options& options, const QList<Variety>& varieties,
+                               const QStringList& noteTexts, int wineYear) {
+    QList<SampleEntry> plan;
+    plan.reserve(options.samples);
+    const QList<int> counts = samplesPerSupplier(random, options.samples);
+    for (int index = 0; index < counts.size(); ++index) {
+        const SupplierEntry supplier = makeSupplier(random, index);
+        for (int sample = 0; sample < counts.at(index); ++sample) {
+            const Variety& variety = varieties.at(pickVariety(random, int(varieties.size())));
+            SampleEntry entry;
+            entry.supplier = supplier;
+            entry.varietyCode = variety.code;
+            entry.letter = variety.letter;
+            entry.wineType = variety.type;
+            const int age = random.permille(700) ? 0 : random.permille(600) ? 1 : 2 + random.below(8);
+            entry.vintage = wineYear - age;
+            if (!noteTexts.isEmpty() && random.permille(300))
+                entry.note = random.pick(noteTexts);
+            entry.special = random.permille(options.specialPermille);
+            plan.append(entry);
+        }
+    }
+    return plan;
+}
+
+// The preferred first special number when every letter's ordinary samples
+// stay below it; otherwise the next thousand above the largest ordinary
+// number, with the preferred number's last three digits (1001 becomes 5001).
+int firstSpecialFor(const QList<SampleEntry>& plan, int preferred) {
+    QHash<QString, int> ordinary;
+    int largest = 0;
+    for (const SampleEntry& entry : plan) {
+        if (!entry.special)
+            largest = std::max(largest, ++ordinary[entry.letter]);
+    }
+    return largest < preferred ? preferred : (largest / 1000 + 1) * 1000 + preferred % 1000;
+}
+
 QString registerSamples(const QString& dir, const Options& options, int wineYear, Random& random) {
     TableFile samples(dir, QStringLiteral("Vzorek.db"));
     TableFile suppliers(dir, QStringLiteral("Osoba.db"));
@@ -281,35 +322,26 @@ QString registerSamples(const QString& dir, const Options& options, int wineYear
             noteTexts.append(noteRows.value(0).toString());
     }
 
-    SampleNumbering numbering(samples, suppliers, options.firstSpecial, options.crateSize);
+    const QList<SampleEntry> plan = planSamples(random, options, varieties, noteTexts, wineYear);
+    const int firstSpecial = firstSpecialFor(plan, options.firstSpecial);
+    if (!IniFile(paths::settingsFile(dir))
+             .writeInt(kvasnikini::settings, kvasnikini::firstSpecial, firstSpecial))
+        return QStringLiteral("cannot write the first special number");
+
+    SampleNumbering numbering(samples, suppliers, firstSpecial, options.crateSize);
     int code = numbering.lastSampleCode();
     // The rules commit each sample on its own; batches only spare the disk
     // thousands of flushes while the exhibition is made.
     constexpr int batch = 500;
-    const QList<int> counts = samplesPerSupplier(random, options.samples);
-    for (int index = 0; index < counts.size(); ++index) {
-        const SupplierEntry supplier = makeSupplier(random, index);
-        for (int sample = 0; sample < counts.at(index); ++sample) {
-            if (code % batch == 0 && !numbering.beginBatch())
-                return samples.errorText();
-            const Variety& variety = varieties.at(pickVariety(random, int(varieties.size())));
-            SampleEntry entry;
-            entry.supplier = supplier;
-            entry.varietyCode = variety.code;
-            entry.letter = variety.letter;
-            entry.wineType = variety.type;
-            const int age = random.permille(700) ? 0 : random.permille(600) ? 1 : 2 + random.below(8);
-            entry.vintage = wineYear - age;
-            if (!noteTexts.isEmpty() && random.permille(300))
-                entry.note = random.pick(noteTexts);
-            entry.special = random.permille(options.specialPermille);
-            const SampleNumbering::Outcome outcome = numbering.registerSample(entry);
-            if (!outcome.sample)
-                return outcome.error;
-            code = outcome.sample->code;
-            if (code % batch == 0 && !numbering.commitBatch())
-                return samples.errorText();
-        }
+    for (const SampleEntry& entry : plan) {
+        if (code % batch == 0 && !numbering.beginBatch())
+            return samples.errorText();
+        const SampleNumbering::Outcome outcome = numbering.registerSample(entry);
+        if (!outcome.sample)
+            return outcome.error;
+        code = outcome.sample->code;
+        if (code % batch == 0 && !numbering.commitBatch())
+            return samples.errorText();
     }
     if (code % batch != 0 && !numbering.commitBatch())
         return samples.errorText();
@@ -381,7 +413,6 @@ bool writeSettings(const QString& settingsFile, const Options& options) {
     // The catalogue's minimum score as an organiser of the 20-point scale sets it.
     return settings.writeInt(kvasnikini::catalog, QStringLiteral("Min"), 140) &&
            settings.writeInt(kvasnikini::settings, kvasnikini::bottles, options.crateSize) &&
-           settings.writeInt(kvasnikini::settings, kvasnikini::firstSpecial, options.firstSpecial) &&
            settings.writeString(kvasnikini::settings, kvasnikini::naturalWine, QStringLiteral("true")) &&
            settings.writeString(kvasnikini::settings, kvasnikini::whatSpec, QStringLiteral("přírodní"));
 }

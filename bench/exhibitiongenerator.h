@@ -15,6 +15,8 @@ struct Options {
     int crateSize = 12;
     int varieties = 60;       // the templates' varieties, completed up to this many
     int specialPermille = 20; // 2 % special samples
+    // The first special number, raised to the next thousand above the largest
+    // ordinary number when the samples asked for would reach it.
     int firstSpecial = 5000;
     int judges = 5;
     unsigned seed = 20090221;
