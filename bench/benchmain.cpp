@@ -4,6 +4,7 @@
 #include "benchoperations.h"
 #include "common/appstate.h"
 #include "exhibitiongenerator.h"
+#include "exhibitions/exhibitionfiles.h"
 #include "fatal.h"
 #include "harness.h"
 #include "messages.h"
@@ -13,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -28,30 +30,49 @@ void quiet(const QString& phase) {
     say(QStringLiteral("  ") + phase);
 }
 
-QList<harness::Result> runSize(const QString& programDir, int samples, int repeats) {
-    QTemporaryDir dir;
-    const QString root = paths::withSeparator(dir.path());
-    QList<harness::Result> results;
+// The exhibition of N samples in `root`, made anew; or, when `reuse` and one
+// was kept there by an earlier run, that one opened again.
+exhibitiongenerator::Made exhibitionIn(const QString& programDir, const QString& root, int samples,
+                                       bool reuse) {
+    const QString dataRoot = root + QStringLiteral("data/");
+    const int year = QDate::currentDate().year() - 1;
+    if (reuse && QFileInfo::exists(dataRoot + QStringLiteral("Data.info"))) {
+        say(QStringLiteral("N = %1: the exhibition kept in %2").arg(samples).arg(dataRoot));
+        AppState& state = appState();
+        state.programDir = programDir;
+        state.dataRoot = dataRoot;
+        exhibitionfiles::selectYear(year);
+        exhibitionfiles::loadSettings();
+        return {state.exhibitionDir, state.textsDir, state.exhibition.wineYear, {}};
+    }
     const QString listError =
-        exhibitiongenerator::makeList(programDir, root + QStringLiteral("data"),
+        exhibitiongenerator::makeList(programDir, dataRoot,
                                       {QStringLiteral("Velké Pavlovice"), QStringLiteral("Výstava vín"),
                                        QStringLiteral("Vinařský spolek")});
-    if (!listError.isEmpty()) {
-        say(listError);
-        return results;
-    }
+    if (!listError.isEmpty())
+        return {{}, {}, 0, listError};
     exhibitiongenerator::Options options;
     options.samples = samples;
     say(QStringLiteral("N = %1: generating the exhibition").arg(samples));
     QElapsedTimer timer;
     timer.start();
-    const exhibitiongenerator::Made made =
-        exhibitiongenerator::makeExhibition(QDate::currentDate().year() - 1, options, quiet);
+    const exhibitiongenerator::Made made = exhibitiongenerator::makeExhibition(year, options, quiet);
+    if (made.error.isEmpty())
+        say(QStringLiteral("  made in %1 s").arg(double(timer.elapsed()) / 1000, 0, 'f', 1));
+    return made;
+}
+
+QList<harness::Result> runSize(const QString& programDir, int samples, int repeats, const QString& only,
+                               const QString& keep) {
+    QTemporaryDir dir;
+    const QString root = keep.isEmpty() ? paths::withSeparator(dir.path())
+                                        : paths::withSeparator(keep + QStringLiteral("/%1").arg(samples));
+    QList<harness::Result> results;
+    const exhibitiongenerator::Made made = exhibitionIn(programDir, root, samples, !keep.isEmpty());
     if (!made.error.isEmpty()) {
         say(made.error);
         return results;
     }
-    say(QStringLiteral("  made in %1 s").arg(double(timer.elapsed()) / 1000, 0, 'f', 1));
 
     const benchoperations::Exhibition exhibition{programDir, made.exhibitionDir, made.textsDir,
                                                  root,       made.wineYear,      appState().exhibition.scale,
@@ -60,6 +81,8 @@ QList<harness::Result> runSize(const QString& programDir, int samples, int repea
     operations.append(benchoperations::shellOperations(exhibition));
     operations.append(benchoperations::resultsOperations(exhibition));
     for (harness::Operation& operation : operations) {
+        if (!operation.name.contains(only))
+            continue;
         if (repeats > 0)
             operation.repeats = repeats;
         results.append(harness::measure(operation, samples));
@@ -93,7 +116,15 @@ int main(int argc, char** argv) {
     const QCommandLineOption repeats(QStringLiteral("repeats"),
                                      QStringLiteral("Runs of every operation (default: its own)."),
                                      QStringLiteral("n"), QStringLiteral("0"));
-    parser.addOptions({sizes, repeats});
+    const QCommandLineOption only(QStringLiteral("only"),
+                                  QStringLiteral("Only the operations whose name contains this text."),
+                                  QStringLiteral("text"));
+    const QCommandLineOption keep(
+        QStringLiteral("keep"),
+        QStringLiteral("Keep each exhibition in <dir>/<N> and open it again in later runs (for profiling; "
+                       "the figures are then those of a used exhibition)."),
+        QStringLiteral("dir"));
+    parser.addOptions({sizes, repeats, only, keep});
     parser.process(application);
 
     // Messages are answered as a user would confirm them; errors are shown on the console.
@@ -110,7 +141,8 @@ int main(int argc, char** argv) {
     for (const QString& size : parser.value(sizes).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const int samples = size.trimmed().toInt();
         if (samples > 0)
-            results.append(runSize(programDir, samples, parser.value(repeats).toInt()));
+            results.append(runSize(programDir, samples, parser.value(repeats).toInt(), parser.value(only),
+                                   parser.value(keep)));
     }
     // Rows of one operation next to each other, smallest N first.
     std::stable_sort(
@@ -122,6 +154,7 @@ int main(int argc, char** argv) {
             };
             return first(a.name) < first(b.name);
         });
+    std::printf("Goals:\n- %s\n\n", qPrintable(harness::goals().join(QStringLiteral("\n- "))));
     std::printf("%s\n", qPrintable(harness::table(results)));
     const QStringList misses = harness::misses(results);
     std::printf("\n%s\n", misses.isEmpty() ? "Every goal is met."

@@ -23,19 +23,24 @@ struct Operation {
 struct Result {
     QString name;
     int samples = 0;
-    double median = 0; // milliseconds
-    double floor = 0;  // milliseconds
+    double median = 0;        // milliseconds
+    double floor = 0;         // milliseconds
+    double peakMegabytes = 0; // the process's peak resident memory during the runs
     bool failed = false;
 };
 
-// Runs the floor and the operation `repeats` times each, alternately.
+// Runs the floor and the operation `repeats` times each, alternately; the
+// peak memory is taken around each run of the operation.
 Result measure(const Operation& operation, int samples);
 
-// One table: operation, N, median, time / floor, and the growth of each
-// operation from its smallest N to its largest on the row of the largest.
+// One table: operation, N, median, time / floor, the growth of each
+// operation from the next smaller N, and its peak memory.
 QString table(const QList<Result>& results);
 
-// The goals of the largest N that a result misses, one line each.
+// The goals the results are checked against, one line each.
+QStringList goals();
+
+// The goals that a result misses, one line each.
 QStringList misses(const QList<Result>& results);
 
 } // namespace harness
