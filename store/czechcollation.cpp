@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace czech {
 
 namespace {
@@ -43,6 +46,25 @@ int sqliteCompare(void*, int lengthA, const void* a, int lengthB, const void* b)
 
 int compare(const QString& a, const QString& b) {
     return compareViews(a, b);
+}
+
+int Ranking::add(const QString& text) {
+    const auto found = ids_.constFind(text);
+    if (found != ids_.cend())
+        return *found;
+    const int id = int(texts_.size());
+    ids_.insert(text, id);
+    texts_.append(text);
+    return id;
+}
+
+void Ranking::rank() {
+    QList<int> order(texts_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return less(texts_.at(a), texts_.at(b)); });
+    ranks_.resize(texts_.size());
+    for (int place = 0; place < order.size(); ++place)
+        ranks_[order.at(place)] = place;
 }
 
 bool registerCollation(const QSqlDatabase& db) {

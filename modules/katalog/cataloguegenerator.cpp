@@ -1,5 +1,6 @@
 #include "cataloguegenerator.h"
 
+#include "catalogueorder.h"
 #include "decimaltext.h"
 #include "inifile.h"
 #include "progress.h"
@@ -7,46 +8,11 @@
 
 #include <QSqlQuery>
 
-struct CatalogueGenerator::Record {
-    QString letter;
-    QString number;
-    QString name;
-    QString address;
-    QString municipality;
-    QString varietyCode;
-    QString note;
-    QString vintage;
-    double score = 0;
-    int table = 0;
-    QString variety;
-};
-
 namespace {
 
 const QString columns = QStringLiteral(
     "SELECT Pismeno, Cislo, Jmeno, Adresa, Obec, Kod_Vina, Poznamka, Rocnik, COALESCE(Body, 0), Stul, Odruda "
     "FROM Katalog ");
-
-// Sample numbers are text in the work table; they sort as numbers.
-const QString byNumber = QStringLiteral("Pismeno COLLATE CZECH, CAST(Cislo AS INTEGER), Cislo, rowid");
-
-QString orderBy(int order) {
-    switch (order) {
-    case 1:
-        return QStringLiteral(
-            "Pismeno COLLATE CZECH, Odruda COLLATE CZECH, CAST(Cislo AS INTEGER), Cislo, rowid");
-    case 2:
-        return QStringLiteral("Obec COLLATE CZECH, Jmeno COLLATE CZECH, Adresa COLLATE CZECH, Odruda COLLATE "
-                              "CZECH, ") +
-               byNumber;
-    case 3:
-        return QStringLiteral("Obec COLLATE CZECH, Jmeno COLLATE CZECH, Adresa COLLATE CZECH, Body, ") +
-               byNumber;
-    default:
-        return QStringLiteral("Jmeno COLLATE CZECH, Obec COLLATE CZECH, Adresa COLLATE CZECH, Body, ") +
-               byNumber;
-    }
-}
 
 const QString passTitle = QStringLiteral("Ukládání souboru ...");
 
@@ -71,54 +37,56 @@ bool CatalogueGenerator::write(const LineSink& out, Progress& progress) {
 
 bool CatalogueGenerator::writePass(const QString& where, const QVariantList& values, const LineSink& out,
                                    Progress& progress) {
-    const int records =
-        katalog_.scalar(QStringLiteral("SELECT COUNT(*) FROM Katalog ") + where, values, 0).toInt();
-    progress.start(passTitle, records);
-    QSqlQuery query =
-        katalog_.prepare(columns + where + QStringLiteral("ORDER BY ") + orderBy(options_.order));
+    QSqlQuery query = katalog_.prepare(columns + where + QStringLiteral("ORDER BY rowid"));
+    query.setForwardOnly(true);
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
         return false;
+    QList<Record> records;
+    while (query.next()) {
+        records.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                        query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
+                        query.value(6).toString(), query.value(7).toString(), query.value(8).toDouble(),
+                        query.value(9).toInt(), query.value(10).toString()});
+    }
+    progress.start(passTitle, int(records.size()));
 
     // Before the first record the remembered group is empty, so a first
     // record without a variety or municipality gets no heading; in order 1
     // the thresholds of its letter are not known before a heading either.
-    Record previous;
+    const Record none;
+    const Record* previous = &none;
     headingScores_ = {0, 0, 0};
-    while (query.next()) {
-        Record record{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                      query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                      query.value(6).toString(), query.value(7).toString(), query.value(8).toDouble(),
-                      query.value(9).toInt(),    query.value(10).toString()};
+    for (const Record* record : catalogueorder::sorted(records, options_.order)) {
         progress.step();
-        const QStringList heading = headingOf(record, previous);
+        const QStringList heading = headingOf(*record, *previous);
         if (!heading.isEmpty() && options_.order == 1)
-            headingScores_ = thresholds_.forLetter(record.letter);
+            headingScores_ = thresholds_.forLetter(record->letter);
         for (const QString& line : heading) {
             if (!out(line))
                 return false;
         }
         // A municipality keeps its heading when none of its samples is printed.
-        if (!(options_.order == 3 && options_.onlyMarked && !marked(record)) && !out(lineOf(record)))
+        if (!(options_.order == 3 && options_.onlyMarked && !marked(*record)) && !out(lineOf(*record)))
             return false;
-        previous = std::move(record);
+        previous = record;
     }
     return true;
 }
 
 QString CatalogueGenerator::lineOf(const Record& record) const {
-    const QString vintage =
-        !options_.printCurrentVintage && record.vintage == currentVintage_ ? QString() : record.vintage;
-    const QStringList fields{record.letter + QLatin1Char(' ') + record.number,
-                             record.name,
-                             address(record),
-                             record.varietyCode,
-                             record.note,
-                             vintage,
-                             scoreText(record),
-                             QString::number(record.table)};
-    return fields.join(QLatin1Char('\t'));
+    const QChar tab = QLatin1Char('\t');
+    const bool vintage = options_.printCurrentVintage || record.vintage != currentVintage_;
+    QString line;
+    line.reserve(128);
+    line.append(record.letter).append(QLatin1Char(' ')).append(record.number).append(tab);
+    line.append(record.name).append(tab).append(address(record)).append(tab);
+    line.append(record.varietyCode).append(tab).append(record.note).append(tab);
+    if (vintage)
+        line.append(record.vintage);
+    line.append(tab).append(scoreText(record)).append(tab).append(QString::number(record.table));
+    return line;
 }
 
 QStringList CatalogueGenerator::headingOf(const Record& record, const Record& previous) const {
@@ -143,7 +111,11 @@ QStringList CatalogueGenerator::headingOf(const Record& record, const Record& pr
 QString CatalogueGenerator::scoreText(const Record& record) const {
     if (options_.minimum > record.score)
         return options_.substitute;
-    QString text = decimaltext::fixed(record.score, options_.decimals);
+    // Scores repeat: each is written out once.
+    auto known = scoreTexts_.constFind(record.score);
+    if (known == scoreTexts_.cend())
+        known = scoreTexts_.insert(record.score, decimaltext::fixed(record.score, options_.decimals));
+    QString text = *known;
     switch (options_.marking) {
     case CatalogueOptions::Marking::None:
         break;

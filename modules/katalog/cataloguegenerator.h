@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogueorder.h"
 #include "markthresholds.h"
 
 #include <QString>
@@ -46,7 +47,7 @@ public:
     static QString fileName(int order);
 
 private:
-    struct Record;
+    using Record = CatalogueRecord;
 
     bool writePass(const QString& where, const QVariantList& values, const LineSink& out, Progress& progress);
     QStringList headingOf(const Record& record, const Record& previous) const;
@@ -65,4 +66,5 @@ private:
     QString currentVintage_;
     MarkThresholds::Scores headingScores_{0, 0, 0};
     mutable QHash<QString, QString> descriptions_;
+    mutable QHash<double, QString> scoreTexts_;
 };

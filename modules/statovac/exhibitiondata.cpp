@@ -4,7 +4,6 @@
 #include "tablefile.h"
 
 #include <QLocale>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +14,9 @@ namespace statovac {
 namespace {
 
 QList<const Sample*> orderByScore(const QList<Sample>& samples) {
-    // Letters ranked once in Czech order, so that sorting thousands of
-    // samples compares integers.
-    QSet<QString> distinct;
-    for (const Sample& sample : samples)
-        distinct.insert(sample.letter);
-    QStringList letters(distinct.begin(), distinct.end());
-    std::sort(letters.begin(), letters.end(), czech::less);
-    QHash<QString, int> rank;
-    for (int i = 0; i < letters.size(); ++i)
-        rank.insert(letters.at(i), i);
-
-    // Sorting keys computed once per sample.
+    // Sorting keys computed once per sample, the letters ranked once in
+    // Czech order.
+    czech::Ranking letters;
     struct Key {
         double points;
         int letter;
@@ -41,7 +31,10 @@ QList<const Sample*> orderByScore(const QList<Sample>& samples) {
     QList<Key> keys;
     keys.reserve(samples.size());
     for (const Sample& sample : samples)
-        keys.append({sample.points, rank.value(sample.letter), sample.number, sample.kod, &sample});
+        keys.append({sample.points, letters.add(sample.letter), sample.number, sample.kod, &sample});
+    letters.rank();
+    for (Key& key : keys)
+        key.letter = letters.rankOf(key.letter);
     std::sort(keys.begin(), keys.end());
     QList<const Sample*> ordered;
     ordered.reserve(keys.size());

@@ -10,7 +10,9 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace winestatistics {
 
@@ -94,39 +96,45 @@ WineStatistics compute(TableFile& samples, TableFile& varieties, TableFile& supp
 namespace {
 
 struct RankedSample {
-    bool scored; // a NULL score comes last, as SQL orders it
-    double points;
     QString letter;
     int number;
     QString variety;
     QString note;
     QString vintage;
     int supplier;
+    double points;
+    bool scored;
 };
 
-// Best first: points, then letter in Czech order and number, both descending.
-// The letters are few, so each is ranked once and the sort compares numbers
-// only, instead of calling the collation for every comparison.
-void sortBestFirst(QList<RankedSample>& rows) {
-    QStringList letters;
+// Best first: points (a NULL score last, as SQL orders it), then letter in
+// Czech order and number, both descending. The sort compares keys made once
+// per sample: the letters are ranked once instead of collated in every
+// comparison, and only the keys move.
+QList<const RankedSample*> bestFirst(const QList<RankedSample>& rows) {
+    czech::Ranking letters;
+    struct Key {
+        bool scored;
+        double points;
+        int letter;
+        int number;
+        const RankedSample* row;
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
     for (const RankedSample& row : rows)
-        letters.append(row.letter);
-    letters.removeDuplicates();
-    std::sort(letters.begin(), letters.end(), czech::less);
-    QHash<QString, int> rank;
-    for (qsizetype i = 0; i < letters.size(); ++i)
-        rank.insert(letters[i], static_cast<int>(i));
-    std::sort(rows.begin(), rows.end(), [&rank](const RankedSample& a, const RankedSample& b) {
-        if (a.scored != b.scored)
-            return a.scored;
-        if (a.points != b.points)
-            return a.points > b.points;
-        const int letterA = rank.value(a.letter);
-        const int letterB = rank.value(b.letter);
-        if (letterA != letterB)
-            return letterA > letterB;
-        return a.number > b.number;
+        keys.push_back({row.scored, row.points, letters.add(row.letter), row.number, &row});
+    letters.rank();
+    for (Key& key : keys)
+        key.letter = letters.rankOf(key.letter);
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.scored, a.points, a.letter, a.number) >
+               std::tie(b.scored, b.points, b.letter, b.number);
     });
+    QList<const RankedSample*> ordered;
+    ordered.reserve(rows.size());
+    for (const Key& key : keys)
+        ordered.append(key.row);
+    return ordered;
 }
 
 } // namespace
@@ -141,14 +149,14 @@ QStringList rankingLines(TableFile& samples, TableFile& varieties, TableFile& su
         return lines;
     QList<RankedSample> rows;
     while (query.next()) {
-        rows.append({!query.value(5).isNull(), query.value(5).toDouble(), query.value(0).toString(),
-                     query.value(1).toInt(), query.value(2).toString(), query.value(3).toString(),
-                     query.value(4).toString(), query.value(6).toInt()});
+        rows.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toString(),
+                     query.value(3).toString(), query.value(4).toString(), query.value(6).toInt(),
+                     query.value(5).toDouble(), !query.value(5).isNull()});
     }
-    sortBestFirst(rows);
     const QString tab = QStringLiteral("\t");
     lines.reserve(rows.size());
-    for (const RankedSample& row : rows) {
+    for (const RankedSample* ranked : bestFirst(rows)) {
+        const RankedSample& row = *ranked;
         QString description = row.letter + QLatin1Char(' ') + QString::number(row.number) + QLatin1Char(' ') +
                               names.value(row.variety);
         if (!row.note.isEmpty())
