@@ -1,6 +1,7 @@
 #include "catalogtable.h"
 
 #include "progress.h"
+#include "tabledefs.h"
 #include "tablefile.h"
 
 #include <QList>
@@ -68,15 +69,22 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     }
     progress.start(QStringLiteral("Příprava databáze KATALOG ..."), int(codes.size()));
 
-    if (!katalog.transaction())
+    // The work table's indexes are built anew after the fill: sorting each
+    // once costs far less than keeping four of them in order row by row.
+    const tabledefs::Table* definition = tabledefs::find(QStringLiteral("Katalog.db"));
+    if (!definition || !katalog.transaction())
         return false;
     bool ok = true;
+    for (const tabledefs::Index& index : definition->indexes)
+        ok = ok && katalog.exec(QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(index.name));
     for (qsizetype first = 0; ok && first < codes.size(); first += chunk) {
         const qsizetype last = std::min(first + chunk, codes.size()) - 1;
         ok = katalog.exec(fillRange, {codes[first], codes[last]});
         for (qsizetype i = first; i <= last; ++i)
             progress.step();
     }
+    for (const QString& statement : definition->indexSql())
+        ok = ok && katalog.exec(statement);
     if (!ok || !katalog.commit()) {
         katalog.rollback();
         return false;
