@@ -67,12 +67,14 @@ void PieGauge::paintEvent(QPaintEvent*) {
     painter.setBrush(filling_);
     painter.drawPath(filled);
 
+    // The text in the filling colour over the whole circle, then in the
+    // background colour over the filled part: where the first lies on the
+    // filling it cannot be seen, so no path needs to be subtracted (a path
+    // operation costs milliseconds at every repaint).
     const QString text = QString::number(percent()) + QLatin1Char('%');
-    painter.save();
-    painter.setClipPath(QPainterPath(whole).subtracted(filled));
+    painter.setClipPath(whole);
     painter.setPen(filling_);
     painter.drawText(rect(), Qt::AlignCenter, text);
-    painter.restore();
     painter.setClipPath(filled);
     painter.setPen(background_);
     painter.drawText(rect(), Qt::AlignCenter, text);

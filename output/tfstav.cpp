@@ -72,8 +72,15 @@ void TFStav::setMaximum(int maximum) {
 void TFStav::setPosition(int position) {
     const int before = gauge_->percent();
     gauge_->setValue(position);
-    if (gauge_->percent() != before || position == 0)
+    // A repaint costs a good part of a millisecond, and a quick step changes
+    // the percentage far more often than an eye can follow: the events go
+    // through at the start, at the end and otherwise at most every 40 ms.
+    const int percent = gauge_->percent();
+    const bool shown = position == 0 || percent == 100 || !sincePump_.isValid() || sincePump_.hasExpired(40);
+    if ((percent != before || position == 0) && shown) {
         widgets::pumpEvents();
+        sincePump_.start();
+    }
 }
 
 void TFStav::step() {

@@ -3,6 +3,7 @@
 #include "kvoutput_export.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class PieGauge;
 
@@ -28,7 +29,8 @@ public:
     PieGauge* gauge() const { return gauge_; }
 
     void setMaximum(int maximum);
-    // Sets the position and lets pending events through so that it repaints.
+    // Sets the position and lets pending events through so that it repaints
+    // (at most every 40 ms between the first and the last percent).
     void setPosition(int position);
     // Advances the position by one and lets pending events through.
     void step();
@@ -40,4 +42,5 @@ protected:
 private:
     Form form_;
     PieGauge* gauge_;
+    QElapsedTimer sincePump_;
 };

@@ -6,13 +6,16 @@
 
 namespace codepage {
 
+// Opening a converter costs more than converting a line of a listing. The
+// code page has one byte per character, so nothing carries over from one
+// call to the next.
 QByteArray encode(const QString& text) {
-    QStringEncoder encoder("windows-1250");
+    static thread_local QStringEncoder encoder("windows-1250");
     return encoder.encode(text);
 }
 
 QString decode(const QByteArray& bytes) {
-    QStringDecoder decoder("windows-1250");
+    static thread_local QStringDecoder decoder("windows-1250");
     return decoder.decode(bytes);
 }
 
