@@ -46,9 +46,16 @@ const QString fillRange = QStringLiteral(
 // Samples filled per statement: few statements, and the progress still moves.
 constexpr qsizetype chunk = 500;
 
+// The whole table and its indexes change at once: keep them in the page
+// cache instead of spilling pages to the file in the middle of the change.
+void keepInCache(TableFile& katalog) {
+    katalog.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+}
+
 } // namespace
 
 bool empty(TableFile& katalog) {
+    keepInCache(katalog);
     return katalog.exec(QStringLiteral("DELETE FROM Katalog"));
 }
 
@@ -72,17 +79,22 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     // The work table's indexes are built anew after the fill: sorting each
     // once costs far less than keeping four of them in order row by row.
     const tabledefs::Table* definition = tabledefs::find(QStringLiteral("Katalog.db"));
+    keepInCache(katalog);
     if (!definition || !katalog.transaction())
         return false;
     bool ok = true;
     for (const tabledefs::Index& index : definition->indexes)
         ok = ok && katalog.exec(QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(index.name));
+    QSqlQuery insert = katalog.prepare(fillRange);
     for (qsizetype first = 0; ok && first < codes.size(); first += chunk) {
         const qsizetype last = std::min(first + chunk, codes.size()) - 1;
-        ok = katalog.exec(fillRange, {codes[first], codes[last]});
+        insert.addBindValue(codes[first]);
+        insert.addBindValue(codes[last]);
+        ok = insert.exec();
         for (qsizetype i = first; i <= last; ++i)
             progress.step();
     }
+    insert.finish();
     for (const QString& statement : definition->indexSql())
         ok = ok && katalog.exec(statement);
     if (!ok || !katalog.commit()) {
