@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "modalwindow.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -36,7 +38,7 @@ Answer showBox(const Message& message) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
+    switch (modalwindow::exec(box)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

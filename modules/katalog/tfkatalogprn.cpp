@@ -5,6 +5,7 @@
 #include "decimaltext.h"
 #include "fatal.h"
 #include "filedialogs.h"
+#include "focusscrollbar.h"
 #include "messages.h"
 #include "paths.h"
 #include "stavprogress.h"
@@ -43,7 +44,7 @@ QLabel* label(const char* name, const QString& caption) {
 }
 
 QScrollBar* bar(const char* name, int maximum, int position, const QString& hint) {
-    auto* scroll = named(new QScrollBar(Qt::Horizontal), name, hint);
+    auto* scroll = named(new FocusScrollBar(Qt::Horizontal), name, hint);
     scroll->setRange(0, maximum);
     scroll->setPageStep(1);
     scroll->setValue(position);
@@ -510,8 +511,10 @@ bool TFKatalogPrn::acceptsMinimumKey(const QString& typed) const {
 bool TFKatalogPrn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == EBodyNad && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Keys that type no character (arrows, Delete, Home ...) and Backspace pass.
-        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete || key->text().isEmpty())
+        // Keys that type no character (arrows, Delete, Home, Tab, Enter ...) and
+        // Backspace pass, so that Tab leaves the field.
+        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete || key->text().isEmpty() ||
+            !key->text().at(0).isPrint())
             return false;
         return !acceptsMinimumKey(key->text());
     }

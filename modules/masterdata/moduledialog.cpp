@@ -1,6 +1,7 @@
 #include "moduledialog.h"
 
-#include <QKeyEvent>
+#include "dialogkeys.h"
+
 #include <QScreen>
 #include <QTimer>
 
@@ -21,14 +22,7 @@ FixedModuleDialog::FixedModuleDialog(QWidget* owner, int clientWidth, int client
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setModal(true);
     setFixedSize(clientWidth, clientHeight);
-}
-
-void FixedModuleDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    dialogkeys::closeOnlyThroughButtons(this);
 }
 
 void FixedModuleDialog::showEvent(QShowEvent* event) {

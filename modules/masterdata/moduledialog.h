@@ -31,7 +31,6 @@ protected:
     // work (a table failed to open): it then closes as soon as it can.
     virtual bool windowShown() { return true; }
 
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "consistencyreport.h"
 #include "destinationswitch.h"
+#include "focusscrollbar.h"
 #include "judgeschart.h"
 #include "messages.h"
 #include "paths.h"
@@ -159,7 +160,7 @@ QWidget* TFObodovani::buildTablesPage() {
     CBStul->setObjectName(QStringLiteral("CBStul"));
     CBStul->setToolTip(QStringLiteral("Stiskem vybrat číslo stolu"));
 
-    SBClovek = new QScrollBar(Qt::Horizontal, page);
+    SBClovek = new FocusScrollBar(Qt::Horizontal, page);
     SBClovek->setObjectName(QStringLiteral("SBClovek"));
     SBClovek->setRange(1, 10);
     SBClovek->setPageStep(1);

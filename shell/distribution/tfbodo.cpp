@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "common/shellwidgets.h"
 #include "exhibitionsettings.h"
+#include "focusscrollbar.h"
 #include "hints.h"
 #include "inifile.h"
 #include "tfopravka.h"
@@ -29,7 +30,7 @@ TFBodo::TFBodo(QWidget* parent) : QDialog(parent) {
 
     GBZnovu = new QGroupBox(this);
     GBZnovu->setObjectName(QStringLiteral("GBZnovu"));
-    SBStolu = new QScrollBar(Qt::Horizontal, GBZnovu);
+    SBStolu = new FocusScrollBar(Qt::Horizontal, GBZnovu);
     SBStolu->setObjectName(QStringLiteral("SBStolu"));
     SBStolu->setRange(1, 100);
     hints::set(SBStolu, 3);

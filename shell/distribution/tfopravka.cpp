@@ -5,6 +5,7 @@
 #include "common/shelllisting.h"
 #include "common/shellwidgets.h"
 #include "destinationswitch.h"
+#include "dialogkeys.h"
 #include "fatal.h"
 #include "hints.h"
 #include "messages.h"
@@ -35,6 +36,7 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& style = 
 TFOpravka::TFOpravka(bool adjustment, int tables, QWidget* parent) : QDialog(parent) {
     shellwidgets::setUpDialog(this, QStringLiteral("FOpravka"), QStringLiteral("Roztřídění vzorků ke stolům"),
                               860, 600, false);
+    dialogkeys::closeOnlyThroughButtons(this);
     buildControls(tables);
     ready_ = open(adjustment);
 }

@@ -8,6 +8,7 @@
 #include "exhibitionfiles.h"
 #include "fatal.h"
 #include "filedialogs.h"
+#include "focusscrollbar.h"
 #include "hints.h"
 #include "infovac.h"
 #include "messages.h"
@@ -173,7 +174,7 @@ void TFNovyRok::buildFunctionsPage() {
 
     auto* newGroup = new QGroupBox(QStringLiteral(" Nová výstava "), TSFunkce);
     LRok = namedLabel(QString(), "LRok", newGroup);
-    SBRok = new QScrollBar(Qt::Horizontal, newGroup);
+    SBRok = new FocusScrollBar(Qt::Horizontal, newGroup);
     SBRok->setObjectName(QStringLiteral("SBRok"));
     SBRok->setPageStep(5);
     hints::set(SBRok, 5);

@@ -3,6 +3,7 @@
 
 #include "common/appstate.h"
 #include "common/shellwidgets.h"
+#include "dialogkeys.h"
 #include "fatal.h"
 #include "hints.h"
 #include "messages.h"
@@ -25,6 +26,7 @@ int leadingNumber(const QString& text) {
 TFMazVzorek::TFMazVzorek(QWidget* parent) : QDialog(parent) {
     shellwidgets::setUpDialog(this, QStringLiteral("FMazVzorek"), QStringLiteral("Mazání vzorku z databáze"),
                               792, 417, false);
+    dialogkeys::closeOnlyThroughButtons(this);
     if (!fatal::openTable(samples_, appState().exhibitionDir, QStringLiteral("vzorek.db"),
                           QStringLiteral("MAZ_VZ"), 1))
         return;

@@ -3,6 +3,7 @@
 
 #include "common/appstate.h"
 #include "common/shellwidgets.h"
+#include "dialogkeys.h"
 #include "fatal.h"
 #include "hints.h"
 #include "messages.h"
@@ -26,6 +27,7 @@ const QString notice = QStringLiteral("Upozornění");
 
 TFVinoTypy::TFVinoTypy(QWidget* parent) : QDialog(parent) {
     shellwidgets::setUpDialog(this, QStringLiteral("FVinoTypy"), caption, 514, 470, false);
+    dialogkeys::closeOnlyThroughButtons(this);
     const QString dir = appState().exhibitionDir;
     if (!fatal::openTable(types_, dir, QStringLiteral("typy.db"), QStringLiteral("ETYPY"), 2) ||
         !fatal::openTable(notes_, dir, QStringLiteral("poznamka.db"), QStringLiteral("ETYPY"), 1))

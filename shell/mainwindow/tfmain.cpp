@@ -6,6 +6,7 @@
 #include "common/logopicture.h"
 #include "common/moduleentries.h"
 #include "common/numberformat.h"
+#include "dialogkeys.h"
 #include "distribution/distribution.h"
 #include "exhibitionsettings.h"
 #include "inifile.h"
@@ -21,7 +22,6 @@
 #include "tfnastav.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,6 +43,8 @@ TFMain::TFMain(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Kvasník™ v3 - Výstava : ") +
                    QString::number(state.exhibition.wineYear + 1));
     resize(600, 500);
+    // It closes only by its menu or the title bar.
+    dialogkeys::closeOnlyThroughButtons(this);
 
     MMenu = new QMenuBar(this);
     MMenu->setObjectName(QStringLiteral("MMenu"));
@@ -185,15 +187,6 @@ void TFMain::applyState() {
     const int state = appState().exhibition.state;
     for (const QString& name : menuavailability::stateItems())
         findChild<QAction*>(name)->setEnabled(menuavailability::availableInState(name, state));
-}
-
-void TFMain::keyPressEvent(QKeyEvent* event) {
-    // The main window closes only by its menu or the title bar.
-    if (event->key() == Qt::Key_Escape) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFMain::done(int result) {

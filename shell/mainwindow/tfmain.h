@@ -53,9 +53,6 @@ private slots:
     void OProgramuClick();
     void VerzekomponentClick();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void buildMenu();
     QMenu* addMenu(QMenu* parent, const QString& caption, const QString& name);

@@ -3,10 +3,12 @@
 #include "common/appstate.h"
 #include "common/loginrules.h"
 #include "exhibitionsettings.h"
+#include "focusscrollbar.h"
 #include "hints.h"
 #include "inifile.h"
 #include "judgingtab.h"
 #include "messages.h"
+#include "taborder.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -76,11 +78,13 @@ TFNastav::TFNastav(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PCNastav);
     layout->addLayout(buttons);
+    // The scroll bars are made before the groups that place them.
+    taborder::followLayout(this);
     loadValues();
 }
 
 QScrollBar* TFNastav::scrollBar(const char* name, int minimum, int maximum, int largeStep, QLabel* label) {
-    auto* bar = named(new QScrollBar(Qt::Horizontal, this), name);
+    auto* bar = named(new FocusScrollBar(Qt::Horizontal, this), name);
     bar->setRange(minimum, maximum);
     bar->setPageStep(largeStep);
     hints::set(bar, 5);

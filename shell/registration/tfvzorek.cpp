@@ -4,10 +4,12 @@
 #include "autosave.h"
 #include "common/appstate.h"
 #include "czechcollation.h"
+#include "dialogkeys.h"
 #include "entrytext.h"
 #include "fatal.h"
 #include "lookupgrid.h"
 #include "messages.h"
+#include "modalwindow.h"
 #include "samplenumbering.h"
 #include "tfbigview.h"
 #include "tfnovevino.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -37,6 +40,7 @@ TFVzorek::TFVzorek(QWidget* parent)
     setWindowTitle(QStringLiteral("Registrace vzorků"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     resize(792, 573);
+    dialogkeys::closeOnlyThroughButtons(this);
     buildEntry();
     buildLookup();
     arrangeWindow();
@@ -197,21 +201,24 @@ bool TFVzorek::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::FocusOut) {
+        if (watched == CBPoznamka)
+            setDefaultButton(BVloz);
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Another window or a drop-down list taking the focus is no leaving of the field.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            fieldLeft(static_cast<QWidget*>(watched), QApplication::focusWidget(), reason);
+        // Another window or a drop-down list taking the focus is no leaving of
+        // the field; a field whose entry is being discarded is not checked.
+        if (!discarding_ && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            fieldLeft(static_cast<QWidget*>(watched), QApplication::focusWidget());
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void TFVzorek::fieldLeft(QWidget* field, QWidget* next, Qt::FocusReason reason) {
+void TFVzorek::fieldLeft(QWidget* field, QWidget* next) {
     if (field == EOdruda)
         varietyLeft(next);
     else if (field == ERocnik)
         vintageLeft();
     else if (field == CBPoznamka)
-        noteLeft(next, reason);
+        noteLeft(next);
     else
         supplierFieldLeft(static_cast<QLineEdit*>(field));
 }
@@ -241,9 +248,11 @@ void TFVzorek::varietyLeft(QWidget* next) {
             // A variety chosen before must not stay behind a name it does not bear.
             chooseVariety(QString(), QString(), QString());
             TFNoveVino dialog(this, name, varieties_, appState().exhibitionDir);
-            if (dialog.opened() && dialog.exec() == QDialog::Accepted) {
+            if (dialog.opened() && modalwindow::exec(dialog) == QDialog::Accepted) {
                 chooseVariety(dialog.created().code, dialog.created().letter, dialog.created().type);
                 loadVarieties();
+            } else {
+                EOdruda->setFocus(Qt::OtherFocusReason); // the name is to be mended
             }
         }
     }
@@ -255,17 +264,15 @@ void TFVzorek::vintageLeft() {
     // Two typed digits never make a vintage: the wine year stands in for them,
     // and another vintage is set with the scroll bar.
     ERocnik->setText(entrytext::vintageAfterEntry(ERocnik->text(), appState().exhibition.wineYear));
+    SBRok->setValue(ERocnik->text().toInt()); // the arrows go on from the vintage shown
     validateForm();
 }
 
-void TFVzorek::noteLeft(QWidget* next, Qt::FocusReason reason) {
-    setDefaultButton(BVloz);
+void TFVzorek::noteLeft(QWidget* next) {
     QString note = entrytext::withoutTrailingBlanks(CBPoznamka->currentText());
     CBPoznamka->setEditText(note);
     validateForm();
-    bool asked = false;
     if (!note.isEmpty() && CBPoznamka->findText(note, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        asked = true;
         if (!messages::ask(QStringLiteral("Dotaz"),
                            QStringLiteral("Poznámka bude přidána do seznamu. Chcete ji opravdu přidat?"))) {
             note.clear();
@@ -282,10 +289,9 @@ void TFVzorek::noteLeft(QWidget* next, Qt::FocusReason reason) {
         CBPoznamka->setEditText(note);
     }
     searchGrids();
-    // A click or shortcut on a save button is delivered after this unless a
-    // question took it; a tab to the button saves at once.
-    const bool clickFollows = !asked && (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason);
-    if (clickFollows || !next || !next->isEnabled())
+    // Tabbing to a save button saves at once; a click or an accelerator leaves
+    // the focus here and leaves the note itself before it saves.
+    if (!next || !next->isEnabled())
         return;
     if (next == BVloz)
         BVlozClick();
@@ -301,15 +307,17 @@ void TFVzorek::chooseVariety(const QString& code, const QString& letter, const Q
     LTypVino->setText(type);
 }
 
-// A save button pressed with Enter leaves the focus in the field: it is left
-// first, so that the saved sample is the one the form shows.
+// Every way of saving (a click, Enter, an accelerator, a tab from the note)
+// leaves the field that has the focus first, note question included, so that
+// the saved sample is the one the form shows.
 void TFVzorek::leaveFocusedField() {
     QWidget* field = focusWidget();
     for (QWidget* entryField :
          {static_cast<QWidget*>(EPrijmeni), static_cast<QWidget*>(EJmeno), static_cast<QWidget*>(EAdresa),
-          static_cast<QWidget*>(EObec), static_cast<QWidget*>(EOdruda), static_cast<QWidget*>(ERocnik)}) {
+          static_cast<QWidget*>(EObec), static_cast<QWidget*>(EOdruda), static_cast<QWidget*>(ERocnik),
+          static_cast<QWidget*>(CBPoznamka)}) {
         if (field == entryField)
-            fieldLeft(field, nullptr, Qt::OtherFocusReason);
+            fieldLeft(field, nullptr);
     }
 }
 
@@ -389,22 +397,16 @@ void TFVzorek::BKonecClick() {
 }
 
 void TFVzorek::BZrusitClick() {
-    EPrijmeni->setFocus(Qt::OtherFocusReason);
+    {
+        const QScopedValueRollback discarding(discarding_, true);
+        EPrijmeni->setFocus(Qt::OtherFocusReason);
+    }
     clearForm();
 }
 
 void TFVzorek::BEndClick() {
     clearForm();
     reject();
-}
-
-void TFVzorek::keyPressEvent(QKeyEvent* event) {
-    // The entry is left with its buttons only, never by Escape.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TFVzorek::done(int result) {
@@ -462,7 +464,7 @@ void TFVzorek::showSaved(int number, int crate) {
         TFBigView view(this, {EJmeno->text(), EPrijmeni->text(), EAdresa->text(), EObec->text(),
                               EOdruda->text(), ERocnik->text(), CBPoznamka->currentText(), LPismeno->text(),
                               LCislo->text(), LBox->text()});
-        view.exec();
+        modalwindow::exec(view);
         return;
     }
     messages::notice(QStringLiteral("Informace"),

@@ -48,7 +48,6 @@ private slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
 
 private:
@@ -66,11 +65,11 @@ private:
     void searchGrids();
     void setDefaultButton(QPushButton* button);
 
-    void fieldLeft(QWidget* field, QWidget* next, Qt::FocusReason reason);
+    void fieldLeft(QWidget* field, QWidget* next);
     void supplierFieldLeft(QLineEdit* field);
     void varietyLeft(QWidget* next);
     void vintageLeft();
-    void noteLeft(QWidget* next, Qt::FocusReason reason);
+    void noteLeft(QWidget* next);
     void chooseVariety(const QString& code, const QString& letter, const QString& type);
     void leaveFocusedField();
 
@@ -87,6 +86,7 @@ private:
     SampleNumbering numbering_;
     bool opened_ = false;
     bool varietiesByName_ = false;
+    bool discarding_ = false;
 
     QLineEdit* EPrijmeni = nullptr;
     QLineEdit* EJmeno = nullptr;

@@ -1,6 +1,7 @@
 // The controls of the registration window and their arrangement.
 #include "tfvzorek.h"
 
+#include "focusscrollbar.h"
 #include "hints.h"
 #include "lookupgrid.h"
 
@@ -42,9 +43,12 @@ QLabel* bigLabel(const char* name) {
     return label;
 }
 
+// A click leaves the focus in the field, as an accelerator does, so that
+// every way of pressing a button leaves the field the same way.
 QPushButton* newButton(const char* name, const QString& caption, int hint) {
     auto* button = new QPushButton(caption);
     button->setObjectName(QLatin1String(name));
+    button->setFocusPolicy(Qt::TabFocus);
     hints::set(button, hint);
     return button;
 }
@@ -61,7 +65,7 @@ void TFVzorek::buildEntry() {
     ERocnik = newEdit("ERocnik", 0);
     ERocnik->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ERocnik));
-    SBRok = new QScrollBar(Qt::Horizontal);
+    SBRok = new FocusScrollBar(Qt::Horizontal);
     SBRok->setObjectName(QStringLiteral("SBRok"));
     hints::set(SBRok, 5);
     CBPoznamka = new QComboBox;
@@ -211,7 +215,8 @@ void TFVzorek::arrangeWindow() {
     setTabOrder(EAdresa, EObec);
     setTabOrder(EObec, EOdruda);
     setTabOrder(EOdruda, ERocnik);
-    setTabOrder(ERocnik, CBPoznamka);
+    setTabOrder(ERocnik, SBRok);
+    setTabOrder(SBRok, CBPoznamka);
     setTabOrder(CBPoznamka, CBNatural);
     setTabOrder(CBNatural, BVloz);
 }

@@ -332,6 +332,97 @@ private slots:
         QCOMPARE(onDiskAtNotice, 1);
     }
 
+    // Every way of saving from the note field asks about a new note before the
+    // sample is saved, and saves it once.
+    void everySavePathAsksFirstAndSavesOnce_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("closes");
+        const QString fresh = QStringLiteral("archivní");
+        for (const QString way : {"click", "enter", "alt+v", "alt+d", "alt+a"}) {
+            const bool closes = way == "alt+a";
+            QTest::addRow("%s, new note kept", qPrintable(way)) << way << fresh << true << closes;
+            QTest::addRow("%s, new note refused", qPrintable(way)) << way << fresh << false << closes;
+            QTest::addRow("%s, note of the list", qPrintable(way))
+                << way << QStringLiteral("suché") << true << closes;
+        }
+    }
+    void everySavePathAsksFirstAndSavesOnce() {
+        QFETCH(QString, way);
+        QFETCH(QString, note);
+        QFETCH(bool, yes);
+        MessageRecorder recorder;
+        auto window = openRegistrationWindow();
+        enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
+        keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Müller Thurgau");
+        auto* notes = control<QComboBox>(window.get(), "CBPoznamka");
+        notes->setFocus(Qt::TabFocusReason);
+        keyboard::type(notes, note);
+
+        QStringList shown;
+        int savedAtQuestion = -1;
+        messages::setHandler([&](const messages::Message& message) {
+            shown.append(message.caption);
+            if (message.kind != messages::Kind::Question)
+                return messages::Answer::Ok;
+            savedAtQuestion = fixture_.count("Vzorek.db");
+            return yes ? messages::Answer::Yes : messages::Answer::No;
+        });
+        if (way == "click") {
+            QTest::mouseClick(control<QPushButton>(window.get(), "BVloz"), Qt::LeftButton);
+        } else if (way == "enter") {
+            // Enter in the note ends without saving; back in the vintage it saves.
+            QTest::keyClick(notes, Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(notes, Qt::Key(way.back().toUpper().unicode()), Qt::AltModifier);
+        }
+        QTRY_COMPARE(shown.count("Informace"), 1); // an accelerator clicks after its animation
+        QTest::qWait(150);
+
+        const bool fresh = note != "suché";
+        const bool kept = yes || !fresh;
+        QCOMPARE(shown, fresh ? QStringList({"Dotaz", "Informace"}) : QStringList({"Informace"}));
+        if (fresh)
+            QCOMPARE(savedAtQuestion, 0);
+        QCOMPARE(fixture_.count("Vzorek.db"), 1);
+        QCOMPARE(fixture_.value("Vzorek.db", "SELECT Poznamka FROM Vzorek").toString(),
+                 kept ? note : QString());
+        QCOMPARE(
+            fixture_.value("Poznamka.db", "SELECT COUNT(*) FROM Poznamka WHERE Poznamka = ?", {note}).toInt(),
+            kept ? 1 : 0);
+        QTEST(!window->isVisible(), "closes");
+        QCOMPARE(appState().lastSampleCode, 1);
+    }
+
+    void sampleWithAnyVintageAndNewNoteFromTheKeyboardAlone() {
+        MessageRecorder recorder;
+        auto window = openRegistrationWindow();
+        recorder.clear();
+        recorder.answer(messages::Answer::Yes);
+        enterSupplier(window.get(), {"Novák", "Jan", "Hlavní 5", "Kvasice"});
+        keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Müller Thurgau");
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(window.get(), "ERocnik"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* vintage = control<QScrollBar>(window.get(), "SBRok");
+        QCOMPARE(QApplication::focusWidget(), vintage);
+        QTest::keyClick(vintage, Qt::Key_PageUp);
+        QTest::keyClick(vintage, Qt::Key_Right);
+        QCOMPARE(text(window.get(), "ERocnik"), QStringLiteral("2015"));
+        QTest::keyClick(vintage, Qt::Key_Tab);
+        auto* notes = control<QComboBox>(window.get(), "CBPoznamka");
+        QCOMPARE(QApplication::focusWidget(), notes);
+        keyboard::type(notes, "archivní");
+        QTest::keyClick(notes, Qt::Key_Tab); // on to "Vlož a další", which saves at once
+        QCOMPARE(recorder.texts().first(),
+                 QStringLiteral("Dotaz|Poznámka bude přidána do seznamu. Chcete ji opravdu přidat?"));
+        QCOMPARE(fixture_.value("Vzorek.db", "SELECT Rocnik || '|' || Poznamka FROM Vzorek").toString(),
+                 QStringLiteral("2015|archivní"));
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(window.get(), "EPrijmeni"));
+        QCOMPARE(text(window.get(), "ERocnik"), QStringLiteral("2024"));
+    }
+
     void sameSupplierKeepsTheSupplierFields() {
         MessageRecorder recorder;
         auto window = openRegistrationWindow();
@@ -396,6 +487,8 @@ private slots:
                  QStringLiteral("C-RyzB"));
         QVERIFY(gridHolds(window.get(), "DBGVino", 1, "Ryzlink rýnský"));
         QVERIFY(saveButtonsEnabled(window.get()));
+        // The entry goes on where Tab was going when the dialog came up.
+        QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(window.get(), "ERocnik"));
     }
 
     void cancelledNewVarietyLeavesTheVarietyUnchosen() {
@@ -415,6 +508,8 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(text(window.get(), "LVino"), QString());
         QVERIFY(saveButtonsDisabled(window.get()));
+        // Back in the variety, whose name is to be mended.
+        QTRY_COMPARE(QApplication::focusWidget(), control<QLineEdit>(window.get(), "EOdruda"));
     }
 
     void largeViewShowsTheSavedSample() {
