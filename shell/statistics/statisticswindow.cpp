@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "printergroup.h"
 #include "tablefile.h"
+#include "taborder.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,16 @@ StatisticsWindow::StatisticsWindow(const QString& objectName, const QString& cap
     if (!printer_->refresh())
         messages::error(QStringLiteral("Upozornění"),
                         QStringLiteral("Je třeba nainstalovat alespoň jednu tiskárnu!"));
+}
+
+// The destination and the printer group are made before the window's own
+// controls but read after them: Tab follows the window as it reads, and the
+// focus starts at its first control, not at "Tiskárna".
+void StatisticsWindow::showEvent(QShowEvent* event) {
+    const QList<QWidget*> controls = taborder::followLayout(this);
+    if (!focusWidget() && !controls.isEmpty())
+        controls.first()->setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
 }
 
 QMenuBar* StatisticsWindow::menu() const {

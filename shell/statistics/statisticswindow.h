@@ -48,6 +48,8 @@ protected:
 
     virtual void closeTables() = 0;
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* destinationGroup_;
     DestinationSwitch* destination_;

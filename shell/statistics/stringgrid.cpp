@@ -12,6 +12,9 @@ QTableWidget* create(QWidget* parent, const QString& objectName, const QList<int
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Nothing is typed into it: Tab goes on to the next control, the arrows
+    // move within the grid.
+    grid->setTabKeyNavigation(false);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int column = 0; column < columnWidths.size(); ++column)
         grid->setColumnWidth(column, columnWidths.at(column));

@@ -426,6 +426,33 @@ private slots:
         QCOMPARE(recorder.shown().first().kind, messages::Kind::Error);
     }
 
+    // The destination group is made first but read after the window's own
+    // controls; a group of radio buttons is one stop, and Tab leaves a grid.
+    void focusStartsAtTheFirstControlAndTabReadsOn_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("wines") << "vina" << QStringList{"BTiskVseob", "BTiskNej", "RBTiskarna", "RBBileM"};
+        QTest::newRow("suppliers") << "osob" << QStringList{"SGOsoba", "RBNejvetsi"};
+        QTest::newRow("municipalities")
+            << "obce" << QStringList{"SGObec", "BTisk10", "BTiskvse1", "BTiskvse2", "RBTiskarna", "SGObec"};
+    }
+    void focusStartsAtTheFirstControlAndTabReadsOn() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, order);
+        MessageRecorder recorder;
+        std::unique_ptr<StatisticsWindow> shown(factoryOf(window)());
+        QVERIFY(shown->isReady());
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        while (visited.size() < order.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(visited, order);
+    }
+
     void emptySampleTableOpensNoWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("wines") << "vina";
