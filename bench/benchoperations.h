@@ -28,6 +28,8 @@ void bareRead(const TableFile& table, const QString& sql, const QVariantList& va
 
 // Registration, the crate distribution and the backup of the main program.
 QList<harness::Operation> shellOperations(const Exhibition& exhibition);
+// The registration window: a sample typed and saved, and the window's opening.
+QList<harness::Operation> registrationWindow(const Exhibition& exhibition);
 // The outputs for scoring, the score sheet, the catalogue and the general statistics.
 QList<harness::Operation> moduleOperations(const Exhibition& exhibition);
 // The results book, the letters to the growers and the spreadsheet.

@@ -64,8 +64,10 @@ bool copiesWholeTables(const QString& name) {
 }
 
 // The full catalogue and the backup copy whole tables; every other operation
-// works on what one window shows.
+// works on what one window shows, and the registration window opens at once.
 double goalMilliseconds(const Result& result) {
+    if (result.name.startsWith(QLatin1String("registration window, opening")))
+        return 300; // the queue at the desk waits for it
     if (result.samples > ordinary)
         return largeMilliseconds;
     return copiesWholeTables(result.name) ? 3000 : 1000;
