@@ -61,7 +61,7 @@ Grower growerOf(const Exhibition& exhibition) {
 
 // The window opened once for the round trips; the floor saves the same
 // supplier through the store-level operation the window wraps, on tables of
-// its own and under codes far above the window's.
+// its own.
 struct Desk {
     explicit Desk(const Exhibition& exhibition) : grower(growerOf(exhibition)), store(exhibition) {}
 
