@@ -1,6 +1,7 @@
 #include "moduledialog.h"
 
 #include "dialogkeys.h"
+#include "windowfit.h"
 
 #include <QScreen>
 #include <QTimer>
@@ -21,7 +22,7 @@ void centre(QWidget* window) {
 FixedModuleDialog::FixedModuleDialog(QWidget* owner, int clientWidth, int clientHeight)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setModal(true);
-    setFixedSize(clientWidth, clientHeight);
+    windowfit::fixOnShow(this, QSize(clientWidth, clientHeight));
     dialogkeys::closeOnlyThroughButtons(this);
 }
 

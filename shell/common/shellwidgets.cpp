@@ -1,6 +1,7 @@
 #include "shellwidgets.h"
 
 #include "hints.h"
+#include "windowfit.h"
 
 #include <QDialog>
 #include <QGroupBox>
@@ -22,7 +23,7 @@ void setUpDialog(QDialog* dialog, const QString& objectName, const QString& capt
     if (closable)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     dialog->setWindowFlags(flags);
-    dialog->setFixedSize(width, height);
+    windowfit::fixOnShow(dialog, QSize(width, height));
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int hint) {

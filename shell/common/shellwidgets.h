@@ -15,7 +15,7 @@ class QWidget;
 // window names and dresses its controls the same way.
 namespace shellwidgets {
 
-// A fixed-size, centred dialog without system-menu buttons when `closable` is false.
+// A centred dialog, fixed at its size or what its contents need, without system-menu buttons when `closable` is false.
 void setUpDialog(QDialog* dialog, const QString& objectName, const QString& caption, int width, int height,
                  bool closable);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int hint);

@@ -20,6 +20,7 @@
 #include "start/session.h"
 #include "statistics/statistics.h"
 #include "tfnastav.h"
+#include "windowfit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -31,6 +32,7 @@
 namespace {
 const QString title = QStringLiteral("Kvasník™ v3");
 const QString maker = QStringLiteral("Kordamex®");
+const QSize drawnSize(600, 500);
 
 QByteArray u8(const QString& text) {
     return text.toUtf8();
@@ -42,9 +44,11 @@ TFMain::TFMain(QWidget* parent) : QDialog(parent) {
     const AppState& state = appState();
     setWindowTitle(QStringLiteral("Kvasník™ v3 - Výstava : ") +
                    QString::number(state.exhibition.wineYear + 1));
-    resize(600, 500);
     // It closes only by its menu or the title bar.
     dialogkeys::closeOnlyThroughButtons(this);
+    // A single border: minimisable and maximisable, but not resizable by hand.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
 
     MMenu = new QMenuBar(this);
     MMenu->setObjectName(QStringLiteral("MMenu"));
@@ -60,6 +64,7 @@ TFMain::TFMain(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(MMenu);
     layout->addWidget(ImageLogo);
+    windowfit::fix(this, drawnSize);
 
     const IniFile settings(state.settingsFile);
     if (settings.readString(kvasnikini::programStates, kvasnikini::maximizeWindow, QStringLiteral("Yes")) ==
@@ -71,6 +76,23 @@ TFMain::TFMain(QWidget* parent) : QDialog(parent) {
     applyAdministrator();
     findChild<QAction*>(QStringLiteral("Statistika"))->setEnabled(true);
     applyState();
+}
+
+void TFMain::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        fitToState();
+}
+
+// A fixed size would keep the window from being maximised, so the size is only
+// fixed in the normal state.
+void TFMain::fitToState() {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else if (!(windowState() & Qt::WindowMinimized)) {
+        windowfit::fix(this, drawnSize);
+    }
 }
 
 QMenu* TFMain::addMenu(QMenu* parent, const QString& caption, const QString& name) {

@@ -53,6 +53,9 @@ private slots:
     void OProgramuClick();
     void VerzekomponentClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildMenu();
     QMenu* addMenu(QMenu* parent, const QString& caption, const QString& name);
@@ -61,6 +64,7 @@ private:
     void applyAdministrator();
     void applyState();
     void exclusiveAccess(const QString& tableFile, int width, int height);
+    void fitToState();
 
     QMenuBar* MMenu;
     LogoPicture* ImageLogo;

@@ -197,7 +197,7 @@ QWidget* TFNastav::buildStateTab() {
     RBPostBodovani = named(new QRadioButton(QStringLiteral("Zpracování dat po bo&dování vzorků"), group),
                            "RBPostBodovani");
     RBUzavreno = named(new QRadioButton(QStringLiteral("&Ukončená výstava"), group), "RBUzavreno");
-    RBUzavreno->setStyleSheet(QStringLiteral("QRadioButton { color: red; }"));
+    RBUzavreno->setStyleSheet(QStringLiteral("QRadioButton:enabled { color: red; }"));
     auto* groupLayout = new QVBoxLayout(group);
     for (QRadioButton* button : {RBPrijem, RBPreBodovani, RBBodovani, RBPostBodovani, RBUzavreno})
         groupLayout->addWidget(button);

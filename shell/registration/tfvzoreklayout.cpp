@@ -81,8 +81,10 @@ void TFVzorek::buildEntry() {
     LTypVino = newLabel("LTypVino");
 
     BVloz = newButton("BVloz", QStringLiteral("&Vlož a další"), 102);
+    // Red only while it can be pressed: disabled, it takes the grey of every disabled caption.
     QPalette red = BVloz->palette();
-    red.setColor(QPalette::ButtonText, Qt::red);
+    red.setColor(QPalette::Active, QPalette::ButtonText, Qt::red);
+    red.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::red);
     BVloz->setPalette(red);
     BStejny = newButton("BStejny", QStringLiteral("Vlož a &další od stejného dodavatele"), 103);
     BKonec = newButton("BKonec", QStringLiteral("Vlož &a konec"), 104);

@@ -6,6 +6,7 @@
 #include "machinesettings.h"
 #include "messages.h"
 #include "printing.h"
+#include "qttranslation.h"
 #include "tffirst.h"
 #include "tfheslo.h"
 #include "tfstav.h"
@@ -31,6 +32,7 @@ int run(QApplication& application) {
     state.autoSaveCounter = 0;
     state.relogin = false;
     numberformat::useDecimalComma();
+    qttranslation::installCzech();
     QApplication::setApplicationName(QStringLiteral("Kvasník V3"));
 
     if (!showSplash())

@@ -1,14 +1,17 @@
 #include "fatal.h"
 #include "hints.h"
 #include "messagerecorder.h"
+#include "qttranslation.h"
 #include "tablefile.h"
 #include "textguard.h"
 #include "widgethelpers.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 class TestUiServices : public QObject {
@@ -115,6 +118,16 @@ private slots:
                         "porušen nebo neexistuje !"});
         QCOMPARE(recorder.shown().first().kind, messages::Kind::Error);
         QCOMPARE(recorder.endCount(), 1);
+    }
+
+    // Debian's Czech Qt translation is a dependency: the standard buttons of
+    // every message box and dialog must speak Czech once it is installed.
+    void standardButtonsSpeakCzech() {
+        QVERIFY(qttranslation::installCzech());
+        QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Yes)->text(), QStringLiteral("&Ano"));
+        QCOMPARE(box.button(QDialogButtonBox::No)->text(), QStringLiteral("&Ne"));
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Zrušit"));
     }
 };
 

@@ -1,0 +1,254 @@
+// Every window of the system, opened on a realistic exhibition, shows every
+// control and text whole and fits the screen. The font size comes from
+// KV_LAYOUT_POINTS and the screen from the offscreen platform's configuration
+// (see CMakeLists.txt). With KV_LAYOUT_SHOTS set to a directory, each window is
+// also saved there as a picture, to be looked at.
+#include "layoutfaults.h"
+
+#include "backup/tfobnoveni.h"
+#include "backup/tfzalohovani.h"
+#include "common/appstate.h"
+#include "distribution/tfbodo.h"
+#include "distribution/tfopravka.h"
+#include "exhibitiongenerator.h"
+#include "exhibitions/tfnovavyst.h"
+#include "exhibitions/tfnovyrok.h"
+#include "machinesettings.h"
+#include "maintenance/tfmazvzorek.h"
+#include "maintenance/tfvinotypy.h"
+#include "maintenance/tfzrusosobu.h"
+#include "mainwindow/tfmain.h"
+#include "mainwindow/tfnastav.h"
+#include "messagerecorder.h"
+#include "qttranslation.h"
+#include "registration/tfbigview.h"
+#include "registration/tfnovevino.h"
+#include "registration/tfvzorek.h"
+#include "start/tffirst.h"
+#include "start/tfheslo.h"
+#include "start/tflast.h"
+#include "start/tfloader.h"
+#include "statistics/tfstatobce.h"
+#include "statistics/tfstatosob.h"
+#include "statistics/tfstatvina.h"
+#include "tablefile.h"
+#include "testinstallation.h"
+#include "tfdodavar.h"
+#include "tfformular.h"
+#include "tfkatalogprn.h"
+#include "tflistovac.h"
+#include "tfobodovani.h"
+#include "tfodrudar.h"
+#include "tfpopisnik.h"
+#include "tfstatvseob.h"
+#include "tfstav.h"
+#include "tftiskos.h"
+#include "tfview.h"
+#include "tfvyber.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString title = QStringLiteral("Kvasník™ v3");
+const QString maker = QStringLiteral("Kordamex®");
+
+struct Exhibition {
+    QString dir;
+    QString texts;
+    int wineYear = 0;
+};
+
+using Opener = std::function<std::unique_ptr<QWidget>(const Exhibition&)>;
+
+template <class Window> std::unique_ptr<QWidget> readyOrNothing(std::unique_ptr<Window> window) {
+    if (!window->isReady())
+        return nullptr;
+    return window;
+}
+
+// A score sheet of one table of a large exhibition: sixty samples, long names.
+QList<SheetRow> sheetRows() {
+    QList<SheetRow> rows;
+    for (int number = 1; number <= 60; ++number)
+        rows.append({QStringLiteral("A"), number,
+                     QStringLiteral("Ryzlink vlašský - pozdní sběr [%1]").arg(2008 - number % 3), 0});
+    return rows;
+}
+
+const QList<std::pair<const char*, Opener>>& windows() {
+    static const QList<std::pair<const char*, Opener>> table{
+        {"FLoader", [](const Exhibition&) { return std::make_unique<TFLoader>(); }},
+        {"FFirst", [](const Exhibition&) { return std::make_unique<TFFirst>(); }},
+        {"FHeslo", [](const Exhibition&) { return std::make_unique<TFHeslo>(); }},
+        {"FLast", [](const Exhibition&) { return std::make_unique<TFLast>(); }},
+        {"FNovyRok", [](const Exhibition&) { return std::make_unique<TFNovyRok>(); }},
+        {"FNovaVyst", [](const Exhibition&) { return std::make_unique<TFNovaVyst>(); }},
+        {"FMain", [](const Exhibition&) { return std::make_unique<TFMain>(); }},
+        {"FNastav", [](const Exhibition&) { return std::make_unique<TFNastav>(); }},
+        {"FVzorek", [](const Exhibition&) { return std::make_unique<TFVzorek>(nullptr); }},
+        {"FNoveVino",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             static TableFile varieties;
+             if (!varieties.isOpen() && !varieties.open(e.dir, QStringLiteral("Vino.db")))
+                 return nullptr;
+             return std::make_unique<TFNoveVino>(nullptr, QStringLiteral("Svatovavřinecké"), varieties, e.dir);
+         }},
+        {"FBigView",
+         [](const Exhibition&) {
+             return std::make_unique<TFBigView>(
+                 nullptr, QStringList{QStringLiteral("Jaroslav"),
+                                      QStringLiteral("Zemědělské družstvo vinařů Velkopavlovicka"),
+                                      QStringLiteral("Hlavní 1234"), QStringLiteral("Velké Pavlovice"),
+                                      QStringLiteral("Ryzlink vlašský"), QStringLiteral("2008"),
+                                      QStringLiteral("pozdní sběr"), QStringLiteral("A 123")});
+         }},
+        {"FBodo", [](const Exhibition&) { return std::make_unique<TFBodo>(); }},
+        {"FOpravka",
+         [](const Exhibition&) { return readyOrNothing(std::make_unique<TFOpravka>(true, 5)); }},
+        {"FStatVina", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFStatVina>()); }},
+        {"FStatOsob", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFStatOsob>()); }},
+        {"FStatObce", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFStatObce>()); }},
+        {"FMazVzorek", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFMazVzorek>(nullptr)); }},
+        {"FVinoTypy", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFVinoTypy>(nullptr)); }},
+        {"FZrusOsobu", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFZrusOsobu>(nullptr)); }},
+        {"FZalohovani",
+         [](const Exhibition&) { return readyOrNothing(std::make_unique<TFZalohovani>(nullptr)); }},
+        {"FObnoveni", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFObnoveni>(nullptr)); }},
+        {"FStav", [](const Exhibition&) { return std::make_unique<TFStav>(TFStav::Form::MainProgram); }},
+        {"FStavModule", [](const Exhibition&) { return std::make_unique<TFStav>(TFStav::Form::Module); }},
+        {"FListovac",
+         [](const Exhibition& e) {
+             return std::make_unique<TFListovac>(nullptr, ListovacArguments{title, maker, e.dir, e.texts, e.wineYear});
+         }},
+        {"FObodovani",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             auto window = std::make_unique<TFObodovani>(
+                 nullptr, TFObodovani::Arguments{title, maker, e.dir, e.texts, e.wineYear, 20});
+             if (!window->start())
+                 return nullptr;
+             return window;
+         }},
+        {"FFormular",
+         [](const Exhibition&) {
+             return std::make_unique<TFFormular>(nullptr, 20, QStringLiteral("Stůl č. 1"), 5,
+                                                 scoring::Kind::AverageWithoutExtremes, sheetRows());
+         }},
+        {"FKatalogPrn",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             auto window = std::make_unique<TFKatalogPrn>(e.dir, e.texts, e.wineYear, 20);
+             if (!window->openTables())
+                 return nullptr;
+             return window;
+         }},
+        {"FStatVseob",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             auto window = std::make_unique<TFStatVseob>(
+                 nullptr,
+                 TFStatVseob::Arguments{title, maker, e.dir, e.texts, QStringLiteral("BČSŠ"), e.wineYear, 20});
+             if (!window->start())
+                 return nullptr;
+             return window;
+         }},
+        {"FVyber", [](const Exhibition&) { return std::make_unique<TFVyber>(); }},
+        {"FPopisnik",
+         [](const Exhibition& e) {
+             return std::make_unique<TFPopisnik>(
+                 e.dir + QStringLiteral("popisy.po"),
+                 QList<descriptionsfile::Entry>{
+                     {QStringLiteral("RV"), QStringLiteral("Ryzlink vlašský: svěží víno s jemnou kyselinkou")},
+                     {QStringLiteral("SV"), QStringLiteral("Svatovavřinecké: plné červené víno")}});
+         }},
+        {"FOdrudar",
+         [](const Exhibition& e) { return std::make_unique<TFOdrudar>(nullptr, e.dir, e.texts, title, maker); }},
+        {"FDodavar", [](const Exhibition& e) { return std::make_unique<TFDodavar>(nullptr, e.dir); }},
+        {"FTiskOs",
+         [](const Exhibition& e) { return std::make_unique<TFTiskOs>(nullptr, title, maker, e.dir, e.texts); }},
+        {"FView",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             auto window = std::make_unique<TFView>(nullptr);
+             window->setCzechTexts(true);
+             if (!window->openTable(e.dir, QStringLiteral("Osoba.db"), QString()))
+                 return nullptr;
+             window->setWindowHeight(600);
+             window->setWindowWidth(600);
+             return window;
+         }},
+    };
+    return table;
+}
+
+} // namespace
+
+class TestWindowLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        const int points = qEnvironmentVariableIntValue("KV_LAYOUT_POINTS");
+        QFont font = QApplication::font();
+        if (points > 0)
+            font.setPointSize(points);
+        QApplication::setFont(font);
+        QVERIFY(qttranslation::installCzech());
+        QVERIFY(installation_.isValid());
+        const QString dataRoot = installation_.root() + QStringLiteral("/Vystavy/");
+        QCOMPARE(exhibitiongenerator::makeList(installation_.programDir(), dataRoot,
+                                               {QStringLiteral("Velké Pavlovice"),
+                                                QStringLiteral("Výstava vín Velké Pavlovice"),
+                                                QStringLiteral("Vinařský spolek Velké Pavlovice")}),
+                 QString());
+        exhibitiongenerator::Options options;
+        options.samples = 300;
+        options.tables = 5;
+        options.varieties = 30;
+        options.firstSpecial = 1001;
+        const exhibitiongenerator::Made made = exhibitiongenerator::makeExhibition(2009, options);
+        QCOMPARE(made.error, QString());
+        exhibition_ = {made.exhibitionDir, made.textsDir, made.wineYear};
+        appState().administrator = true;
+        qInfo("%d pt, device pixel ratio %g, screen %dx%d", QApplication::font().pointSize(),
+              QApplication::primaryScreen()->devicePixelRatio(), QApplication::primaryScreen()->size().width(),
+              QApplication::primaryScreen()->size().height());
+    }
+
+    void everyControlWholeOnScreen_data() {
+        QTest::addColumn<int>("index");
+        for (qsizetype i = 0; i < windows().size(); ++i)
+            QTest::newRow(windows()[i].first) << int(i);
+    }
+
+    void everyControlWholeOnScreen() {
+        QFETCH(int, index);
+        const auto& [name, open] = windows()[index];
+        std::unique_ptr<QWidget> window = open(exhibition_);
+        QVERIFY2(window, "the window did not open");
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::qWait(20);
+        if (const QString shots = qEnvironmentVariable("KV_LAYOUT_SHOTS"); !shots.isEmpty())
+            window->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2pt-%3x.png")
+                                                          .arg(QString::fromLatin1(name))
+                                                          .arg(QApplication::font().pointSize())
+                                                          .arg(window->devicePixelRatioF())));
+        layoutfaults::Allowances allowances;
+        allowances.gridsScrollSideways = QByteArray(name) == "FView";
+        const QStringList faults = layoutfaults::find(window.get(), allowances);
+        window->hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    TestInstallation installation_;
+    MessageRecorder recorder_;
+    Exhibition exhibition_;
+};
+
+QTEST_MAIN(TestWindowLayout)
+#include "tst_windowlayout.moc"
