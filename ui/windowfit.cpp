@@ -18,15 +18,25 @@ QMargins frameMargins(const QWidget* window) {
     if (const QWindow* handle = window->windowHandle(); handle && handle->isVisible())
         return handle->frameMargins();
     const int border = window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 2;
-    const int title = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight),
-                               2 * window->fontMetrics().height());
+    const int title =
+        std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight), 2 * window->fontMetrics().height());
     return {border, title + border, border, border};
 }
 
 QSize contentsMinimum(QWidget* window) {
+    // A hidden window's groups do not relayout when a text in them changes, so
+    // every cached size is dropped and measured again.
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (QLayout* inner = (*child)->layout()) {
+            inner->invalidate();
+            (*child)->updateGeometry();
+        }
+    }
     QLayout* layout = window->layout();
     if (!layout)
         return window->minimumSizeHint().expandedTo(QSize(0, 0));
+    layout->invalidate();
     layout->activate();
     return layout->totalMinimumSize();
 }
@@ -40,7 +50,20 @@ QSize availableClientSize(const QWidget* window) {
 }
 
 QSize fittedSize(QWidget* window, QSize drawn) {
-    return drawn.expandedTo(contentsMinimum(window)).boundedTo(availableClientSize(window));
+    // Laying a window out can change what its parts ask for (a size that
+    // follows a grid's columns), so it is measured until the answer holds.
+    QSize minimum = contentsMinimum(window);
+    for (int round = 0; round < 3; ++round) {
+        const QSize again = contentsMinimum(window);
+        if (again == minimum)
+            break;
+        minimum = again;
+    }
+    QSize size = drawn.expandedTo(minimum);
+    // Wrapped texts need the more height the narrower they are.
+    if (const QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
+        size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    return size.boundedTo(availableClientSize(window));
 }
 
 void fix(QWidget* window, QSize drawn) {
@@ -54,7 +77,9 @@ namespace {
 
 class RefitOnShow : public QObject {
 public:
-    RefitOnShow(QWidget* window, QSize drawn) : QObject(window), drawn_(drawn) { window->installEventFilter(this); }
+    RefitOnShow(QWidget* window, QSize drawn) : QObject(window), drawn_(drawn) {
+        window->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)

@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "paths.h"
 #include "stavprogress.h"
+#include "windowfit.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -172,7 +173,8 @@ void TFKatalogPrn::buildControls() {
     layout->setMenuBar(menu);
     layout->addWidget(GBNastaveni);
     // Wider only where the font would hide a menu command.
-    setFixedSize(std::max(395, menu->sizeHint().width()), 530 + menu->sizeHint().height());
+    windowfit::fixOnShow(this,
+                         QSize(std::max(395, menu->sizeHint().width()), 530 + menu->sizeHint().height()));
 
     connect(SBDes, &QScrollBar::valueChanged, this, &TFKatalogPrn::SBDesChange);
     connect(SBStar, &QScrollBar::valueChanged, this, &TFKatalogPrn::SBStarChange);

@@ -20,18 +20,22 @@ void centre(QWidget* window) {
 } // namespace moduledialog
 
 FixedModuleDialog::FixedModuleDialog(QWidget* owner, int clientWidth, int clientHeight)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      drawn_(clientWidth, clientHeight) {
     setModal(true);
-    windowfit::fixOnShow(this, QSize(clientWidth, clientHeight));
+    setFixedSize(drawn_);
     dialogkeys::closeOnlyThroughButtons(this);
 }
 
 void FixedModuleDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    moduledialog::centre(this);
-    if (shown_)
-        return;
+    const bool first = !shown_;
     shown_ = true;
-    if (!windowShown())
+    if (first && !windowShown()) {
         QTimer::singleShot(0, this, [this] { done(QDialog::Rejected); });
+        return;
+    }
+    // Sized once the window has filled its lists, which may need more than the drawn size.
+    windowfit::fix(this, drawn_);
+    moduledialog::centre(this);
 }

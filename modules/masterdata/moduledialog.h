@@ -34,5 +34,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QSize drawn_;
     bool shown_ = false;
 };

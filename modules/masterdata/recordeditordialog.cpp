@@ -1,5 +1,6 @@
 #include "recordeditordialog.h"
 
+#include "gridfit.h"
 #include "masterwidgets.h"
 #include "messages.h"
 
@@ -13,6 +14,7 @@ void RecordEditorDialog::bind(QTableView* grid, BoundTable* table) {
     grid_ = grid;
     table_ = table;
     grid_->setModel(table_->model());
+    gridfit::fitColumns(grid_, gridfit::Width::Scroll);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &RecordEditorDialog::recordChanged);
     if (model()->rowCount() > 0)

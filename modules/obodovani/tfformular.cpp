@@ -1,14 +1,15 @@
 #include "tfformular.h"
 
+#include "gridfit.h"
 #include "judgingsettings.h"
 #include "messages.h"
 #include "scoregrid.h"
+#include "windowfit.h"
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -16,7 +17,7 @@
 
 namespace {
 constexpr int fixedColumns = 3;
-constexpr int rowHeight = 20;
+constexpr int drawnRowHeight = 20;
 constexpr int markWidth = 64;
 constexpr int descriptionWidth = 268;
 constexpr int pointsWidth = 64;
@@ -70,6 +71,9 @@ void TFFormular::fillGrid() {
     grid_->setHorizontalHeaderLabels(headings);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Rows of 20 pixels at the default font, higher where a larger font needs it.
+    const int rowHeight = std::max(drawnRowHeight, grid_->fontMetrics().height() + 4);
+    grid_->verticalHeader()->setMinimumSectionSize(0);
     grid_->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid_->horizontalHeader()->setFixedHeight(rowHeight);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -114,6 +118,7 @@ void TFFormular::fillGrid() {
         if (kept && !options_.blindCheck)
             showLeftOut(row, sample.leftOut);
     }
+    gridfit::fitColumns(grid_, gridfit::Width::Scroll);
     if (grid_->rowCount() > 0)
         grid_->setCurrentCell(0, fixedColumns);
 }
@@ -124,10 +129,11 @@ void TFFormular::fitToGrid() {
     int width = frame;
     for (int column = 0; column < grid_->columnCount(); ++column)
         width += grid_->columnWidth(column);
-    int height = frame + rowHeight * (grid_->rowCount() + 1);
+    int height = frame + grid_->horizontalHeader()->height() +
+                 grid_->verticalHeader()->defaultSectionSize() * grid_->rowCount();
     const int menuHeight = layout()->menuBar()->sizeHint().height();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, width, height + menuHeight);
+    // The screen's work area less the window's frame and title bar.
+    const QSize available = windowfit::availableClientSize(this);
     const int scrollExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int maxWidth = available.width();
     const int maxHeight = available.height() - menuHeight;

@@ -1,6 +1,8 @@
 #include "tfpopisnik.h"
 
+#include "gridfit.h"
 #include "messages.h"
+#include "windowfit.h"
 
 #include <QAbstractItemDelegate>
 #include <QHBoxLayout>
@@ -28,7 +30,7 @@ TFPopisnik::TFPopisnik(const QString& path, const QList<descriptionsfile::Entry>
     : QDialog(parent), path_(path), LSoubor(new QLabel(path)), SGPopisy(new QTableWidget(0, 2)) {
     setObjectName(QStringLiteral("FPopisnik"));
     setWindowTitle(QStringLiteral("Popisy odrůd"));
-    setFixedSize(800, 600);
+    windowfit::fixOnShow(this, QSize(800, 600));
 
     auto* menu = new QMenuBar;
     QAction* konec = menu->addAction(QStringLiteral("&Konec"));
@@ -58,8 +60,9 @@ TFPopisnik::TFPopisnik(const QString& path, const QList<descriptionsfile::Entry>
     SGPopisy->setObjectName(QStringLiteral("SGPopisy"));
     SGPopisy->setHorizontalHeaderLabels({QStringLiteral("kód odrůdy"), QStringLiteral("popis")});
     SGPopisy->setColumnWidth(CodeColumn, 64);
-    SGPopisy->setColumnWidth(DescriptionColumn, 721);
     SGPopisy->verticalHeader()->setDefaultSectionSize(20);
+    SGPopisy->horizontalHeader()->setStretchLastSection(true);
+    gridfit::fitColumns(SGPopisy, gridfit::Width::Scroll);
     SGPopisy->verticalHeader()->hide();
     SGPopisy->setSelectionMode(QAbstractItemView::SingleSelection);
     SGPopisy->setEditTriggers(QAbstractItemView::AllEditTriggers);

@@ -8,6 +8,7 @@
 #include "reportpage.h"
 #include "statisticsreports.h"
 #include "tfgrafy.h"
+#include "windowfit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace statovac;
@@ -42,6 +44,10 @@ QPlainTextEdit* memo(const char* name) {
     auto* memo = named(new QPlainTextEdit, name);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // An entry (two lines) whole and the start of the next, in the font's height;
+    // at the default font the memos stretch over more.
+    const int margins = 2 * (memo->frameWidth() + static_cast<int>(memo->document()->documentMargin()));
+    memo->setMinimumHeight(3 * memo->fontMetrics().lineSpacing() + margins);
     return memo;
 }
 
@@ -83,7 +89,7 @@ TFStatVseob::TFStatVseob(QWidget* owner, Arguments arguments)
     layout->addWidget(buildVarietyGroup(), 2);
     layout->addLayout(suppliers);
     buildMenu();
-    setFixedSize(windowWidth, scoredHeight);
+    windowfit::fix(this, QSize(windowWidth, scoredHeight));
 }
 
 TFStatVseob::~TFStatVseob() = default;
@@ -265,6 +271,8 @@ bool TFStatVseob::start() {
     if (!compute())
         return false;
     showFigures();
+    // Sized once the figures are in: they may need more than the drawn size.
+    windowfit::fix(this, QSize(windowWidth, statistics_->scored() ? scoredHeight : unscoredHeight));
     programLine_ = report::programLine(arguments_.title, arguments_.maker);
     return true;
 }
@@ -284,7 +292,6 @@ bool TFStatVseob::compute() {
     const bool scored = statistics_->scored();
     for (QWidget* widget : std::initializer_list<QWidget*>{GB4, GB5, GB6, BNad19, BNejVina})
         widget->setVisible(scored);
-    setFixedSize(windowWidth, scored ? scoredHeight : unscoredHeight);
 
     statistics_->findBestWines(progress.sink());
     // Body.db is a scratch table: emptied and refilled at every opening.

@@ -6,6 +6,7 @@
 #include "masterwidgets.h"
 #include "reportlines.h"
 #include "supplierlist.h"
+#include "windowfit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,7 +31,7 @@ TFTiskOs::TFTiskOs(QWidget* owner, const QString& title, const QString& maker, c
     setWindowFlag(Qt::WindowCloseButtonHint);
     buildControls();
     // The menu bar lies above the client area.
-    setFixedSize(clientWidth, clientHeight + menu_->sizeHint().height());
+    windowfit::fixOnShow(this, QSize(clientWidth, clientHeight + menu_->sizeHint().height()));
 }
 
 void TFTiskOs::buildControls() {

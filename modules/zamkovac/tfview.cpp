@@ -1,5 +1,6 @@
 #include "tfview.h"
 
+#include "gridfit.h"
 #include "indexfields.h"
 #include "masterwidgets.h"
 #include "messages.h"
@@ -77,6 +78,7 @@ bool TFView::openTable(const QString& dir, const QString& fileName, const QStrin
         return false;
     }
     DBGDB->setModel(model);
+    gridfit::fitColumns(DBGDB, gridfit::Width::Scroll);
     connect(DBGDB->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TFView::recordChanged);
     connect(model, &SortedTableModel::valueRefused, this, &TFView::refuseValue);
     model->limitTextWidths();

@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "paths.h"
 #include "textguard.h"
+#include "windowfit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,7 @@
 TFNovaVyst::TFNovaVyst(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FNovaVyst"));
     setWindowTitle(QStringLiteral("Založení nového seznamu výstav"));
-    setFixedSize(390, 190);
+    windowfit::fixOnShow(this, QSize(390, 190));
 
     auto* form = new QFormLayout;
     const auto field = [this, form](const char* name, const QString& label, const QString& text) {

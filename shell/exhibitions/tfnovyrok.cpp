@@ -15,6 +15,7 @@
 #include "paths.h"
 #include "tfnovavyst.h"
 #include "widgethelpers.h"
+#include "windowfit.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ TFNovyRok::TFNovyRok(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FNovyRok"));
     setWindowTitle(QStringLiteral("Výběr nebo založení nové výstavy"));
-    setFixedSize(509, 386);
+    windowfit::fixOnShow(this, QSize(509, 386));
     const AppState& state = appState();
 
     GBNazev = new QGroupBox(this);

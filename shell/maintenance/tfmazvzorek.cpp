@@ -5,6 +5,7 @@
 #include "common/shellwidgets.h"
 #include "dialogkeys.h"
 #include "fatal.h"
+#include "gridfit.h"
 #include "hints.h"
 #include "messages.h"
 #include "sortedtablemodel.h"
@@ -45,6 +46,7 @@ void TFMazVzorek::buildControls() {
     DBGVzorek->setFocusPolicy(Qt::ClickFocus);
     DBGVzorek->setModel(model_.get());
     DBGVzorek->selectRow(0);
+    gridfit::fitColumns(DBGVzorek, gridfit::Width::Scroll);
     layout->addWidget(DBGVzorek, 0, 0, 1, 3);
 
     auto* search = new QGroupBox(QStringLiteral(" Vyhledání vzorku "), this);

@@ -5,6 +5,7 @@
 #include "common/shellwidgets.h"
 #include "dialogkeys.h"
 #include "fatal.h"
+#include "gridfit.h"
 #include "hints.h"
 #include "messages.h"
 #include "sortedtablemodel.h"
@@ -51,6 +52,8 @@ void TFVinoTypy::buildControls() {
     DBGTypy = grid(this, QStringLiteral("DBGTypy"), hints::text(134));
     DBGTypy->setModel(typesModel_.get());
     DBGTypy->selectRow(0);
+    gridfit::fitColumns(DBGTypy);
+    gridfit::showRows(DBGTypy, typesModel_->rowCount());
     connect(DBGTypy, &QTableView::doubleClicked, this, &TFVinoTypy::DBGTypyDblClick);
     layout->addWidget(DBGTypy, 0, 0, 1, 2);
 
@@ -95,6 +98,7 @@ void TFVinoTypy::buildControls() {
     DBGPozn = grid(this, QStringLiteral("DBGPozn"), hints::text(133));
     DBGPozn->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     DBGPozn->setModel(notesModel_.get());
+    gridfit::fitColumns(DBGPozn);
     DBGPozn->selectRow(0);
     connect(DBGPozn, &QTableView::doubleClicked, this, &TFVinoTypy::DBGPoznDblClick);
     // Storing reselects the rows, which must not happen while the grid is still moving.

@@ -4,6 +4,7 @@
 #include "common/appstate.h"
 #include "common/shellwidgets.h"
 #include "fatal.h"
+#include "gridfit.h"
 #include "sortedtablemodel.h"
 
 #include <QGridLayout>
@@ -52,6 +53,7 @@ void TFZrusOsobu::buildControls() {
         DBGOsoba->setColumnWidth(column, width);
     }
     DBGOsoba->setColumnHidden(model_->record().indexOf(QStringLiteral("Kod")), true);
+    gridfit::fitColumns(DBGOsoba);
     connect(DBGOsoba, &QTableView::clicked, this, &TFZrusOsobu::DBGOsobaCellClick);
     layout->addWidget(DBGOsoba);
 

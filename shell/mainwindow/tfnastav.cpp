@@ -9,6 +9,7 @@
 #include "judgingtab.h"
 #include "messages.h"
 #include "taborder.h"
+#include "windowfit.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -47,7 +48,7 @@ TFNastav::TFNastav(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("FNastav"));
     setWindowTitle(QStringLiteral("Nastavení parametrů programu Kvasník™ v3"));
-    setFixedSize(492, 566);
+    windowfit::fixOnShow(this, QSize(492, 566));
 
     PCNastav = named(new QTabWidget(this), "PCNastav");
     PCNastav->addTab(buildGeneralTab(), QStringLiteral("Obecné"));

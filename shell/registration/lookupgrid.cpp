@@ -1,5 +1,6 @@
 #include "lookupgrid.h"
 
+#include "gridfit.h"
 #include "sortedtablemodel.h"
 
 #include <QHeaderView>
@@ -30,6 +31,7 @@ void LookupGrid::load(const QSqlDatabase& db, const QString& table, const QStrin
         setColumnHidden(column, shown.hidden);
         setColumnWidth(column, shown.width);
     }
+    gridfit::fitColumns(this);
     for (const Column& shown : columns_) {
         if (!shown.hidden && model_->rowCount() > 0) {
             setCurrentIndex(model_->index(0, model_->fieldIndex(shown.field)));

@@ -5,13 +5,14 @@
 #include "infovac.h"
 #include "messages.h"
 #include "tfloader.h"
+#include "windowfit.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
 TFFirst::TFFirst(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FFirst"));
-    setFixedSize(755, 554);
+    windowfit::fixOnShow(this, QSize(755, 554));
 
     ImageLogo = new LogoPicture(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));

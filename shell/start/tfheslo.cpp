@@ -8,6 +8,7 @@
 #include "mainwindow/mainwindow.h"
 #include "messages.h"
 #include "session.h"
+#include "windowfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,7 +31,7 @@ QLabel* boldLabel(const QString& text, const char* name, QWidget* parent) {
 TFHeslo::TFHeslo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FHeslo"));
     setWindowTitle(QStringLiteral("Ověření hesla"));
-    setFixedSize(289, 171);
+    windowfit::fixOnShow(this, QSize(289, 171));
     appState().loginAttempts = 1;
 
     Label2 = boldLabel(QStringLiteral("Uživatel"), "Label2", this);

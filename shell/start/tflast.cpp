@@ -6,6 +6,7 @@
 #include "common/logopicture.h"
 #include "hints.h"
 #include "infovac.h"
+#include "windowfit.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,7 +16,7 @@
 
 TFLast::TFLast(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FLast"));
-    setFixedSize(352, 409);
+    windowfit::fixOnShow(this, QSize(352, 409));
 
     auto* productArea = new QFrame(this);
     productArea->setFrameShape(QFrame::Box);

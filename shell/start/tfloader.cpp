@@ -1,5 +1,7 @@
 #include "tfloader.h"
 
+#include "windowfit.h"
+
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
@@ -8,7 +10,7 @@
 TFLoader::TFLoader(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FLoader"));
     setWindowTitle(QStringLiteral("Kontrola kompatibility programu"));
-    setFixedSize(376, 232);
+    windowfit::fixOnShow(this, QSize(376, 232));
 
     RELoading = new QTextEdit(this);
     RELoading->setObjectName(QStringLiteral("RELoading"));

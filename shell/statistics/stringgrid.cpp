@@ -1,5 +1,7 @@
 #include "stringgrid.h"
 
+#include "gridfit.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -29,6 +31,7 @@ QTableWidget* create(QWidget* parent, const QString& objectName, const QList<int
             grid->setItem(row, column, item);
         }
     }
+    gridfit::fitColumns(grid);
     return grid;
 }
 

@@ -140,7 +140,10 @@ void checkField(const QWidget* field, const QString& text, QStringList& faults) 
         room -= field->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, field);
     const int width = field->fontMetrics().horizontalAdvance(text);
     if (width > room)
-        faults << QStringLiteral("%1 shows \"%2\" in %3 px, needs %4 px").arg(nameOf(field), text).arg(room).arg(width);
+        faults << QStringLiteral("%1 shows \"%2\" in %3 px, needs %4 px")
+                      .arg(nameOf(field), text)
+                      .arg(room)
+                      .arg(width);
 }
 
 void checkGrid(const QAbstractItemView* view, const Allowances& allowances, QStringList& faults) {
@@ -150,7 +153,7 @@ void checkGrid(const QAbstractItemView* view, const Allowances& allowances, QStr
     const int rows = view->model()->rowCount();
     if (rows > 0 && view->viewport()->height() < table->rowHeight(0))
         faults << QStringLiteral("%1 shows no whole row").arg(nameOf(view));
-    if (!allowances.gridsScrollSideways && view->horizontalScrollBar()->maximum() > 0)
+    if (!allowances.sidewaysGrids.contains(view->objectName()) && view->horizontalScrollBar()->maximum() > 0)
         faults << QStringLiteral("%1 hides columns: %2 px of columns in a %3 px viewport")
                       .arg(nameOf(view))
                       .arg(table->horizontalHeader()->length())
@@ -231,9 +234,9 @@ QRect shownRect(const QWidget* widget, const QWidget* window) {
 bool isControl(const QWidget* widget) {
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
            qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
-           qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget) ||
-           qobject_cast<const QScrollBar*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
-           qobject_cast<const QTabWidget*>(widget);
+           qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QScrollBar*>(widget) ||
+           qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QTabWidget*>(widget);
 }
 
 void checkOverlaps(const QList<QWidget*>& controls, const QWidget* window, QStringList& faults) {

@@ -11,9 +11,9 @@ class QWidget;
 namespace layoutfaults {
 
 struct Allowances {
-    // Grids whose columns may scroll sideways (the exclusive table access
-    // shows every field of any table).
-    bool gridsScrollSideways = false;
+    // Grids whose columns may scroll sideways: those that show every field
+    // of a table.
+    QStringList sidewaysGrids;
 };
 
 QStringList find(QWidget* window, const Allowances& allowances = {});

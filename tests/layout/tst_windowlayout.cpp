@@ -65,6 +65,12 @@ struct Exhibition {
     int wineYear = 0;
 };
 
+// Grids that show every field of a table scroll sideways.
+const QHash<QString, QStringList> tableGrids{{QStringLiteral("FView"), {QStringLiteral("DBGDB")}},
+                                             {QStringLiteral("FMazVzorek"), {QStringLiteral("DBGVzorek")}},
+                                             {QStringLiteral("FDodavar"), {QStringLiteral("DBGOsoba")}},
+                                             {QStringLiteral("FOdrudar"), {QStringLiteral("DBGVino")}}};
+
 using Opener = std::function<std::unique_ptr<QWidget>(const Exhibition&)>;
 
 template <class Window> std::unique_ptr<QWidget> readyOrNothing(std::unique_ptr<Window> window) {
@@ -98,7 +104,8 @@ const QList<std::pair<const char*, Opener>>& windows() {
              static TableFile varieties;
              if (!varieties.isOpen() && !varieties.open(e.dir, QStringLiteral("Vino.db")))
                  return nullptr;
-             return std::make_unique<TFNoveVino>(nullptr, QStringLiteral("Svatovavřinecké"), varieties, e.dir);
+             return std::make_unique<TFNoveVino>(nullptr, QStringLiteral("Svatovavřinecké"), varieties,
+                                                 e.dir);
          }},
         {"FBigView",
          [](const Exhibition&) {
@@ -110,22 +117,26 @@ const QList<std::pair<const char*, Opener>>& windows() {
                                       QStringLiteral("pozdní sběr"), QStringLiteral("A 123")});
          }},
         {"FBodo", [](const Exhibition&) { return std::make_unique<TFBodo>(); }},
-        {"FOpravka",
-         [](const Exhibition&) { return readyOrNothing(std::make_unique<TFOpravka>(true, 5)); }},
+        {"FOpravka", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFOpravka>(true, 5)); }},
         {"FStatVina", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFStatVina>()); }},
         {"FStatOsob", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFStatOsob>()); }},
         {"FStatObce", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFStatObce>()); }},
-        {"FMazVzorek", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFMazVzorek>(nullptr)); }},
-        {"FVinoTypy", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFVinoTypy>(nullptr)); }},
-        {"FZrusOsobu", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFZrusOsobu>(nullptr)); }},
+        {"FMazVzorek",
+         [](const Exhibition&) { return readyOrNothing(std::make_unique<TFMazVzorek>(nullptr)); }},
+        {"FVinoTypy",
+         [](const Exhibition&) { return readyOrNothing(std::make_unique<TFVinoTypy>(nullptr)); }},
+        {"FZrusOsobu",
+         [](const Exhibition&) { return readyOrNothing(std::make_unique<TFZrusOsobu>(nullptr)); }},
         {"FZalohovani",
          [](const Exhibition&) { return readyOrNothing(std::make_unique<TFZalohovani>(nullptr)); }},
-        {"FObnoveni", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFObnoveni>(nullptr)); }},
+        {"FObnoveni",
+         [](const Exhibition&) { return readyOrNothing(std::make_unique<TFObnoveni>(nullptr)); }},
         {"FStav", [](const Exhibition&) { return std::make_unique<TFStav>(TFStav::Form::MainProgram); }},
         {"FStavModule", [](const Exhibition&) { return std::make_unique<TFStav>(TFStav::Form::Module); }},
         {"FListovac",
          [](const Exhibition& e) {
-             return std::make_unique<TFListovac>(nullptr, ListovacArguments{title, maker, e.dir, e.texts, e.wineYear});
+             return std::make_unique<TFListovac>(nullptr,
+                                                 ListovacArguments{title, maker, e.dir, e.texts, e.wineYear});
          }},
         {"FObodovani",
          [](const Exhibition& e) -> std::unique_ptr<QWidget> {
@@ -150,8 +161,8 @@ const QList<std::pair<const char*, Opener>>& windows() {
         {"FStatVseob",
          [](const Exhibition& e) -> std::unique_ptr<QWidget> {
              auto window = std::make_unique<TFStatVseob>(
-                 nullptr,
-                 TFStatVseob::Arguments{title, maker, e.dir, e.texts, QStringLiteral("BČSŠ"), e.wineYear, 20});
+                 nullptr, TFStatVseob::Arguments{title, maker, e.dir, e.texts, QStringLiteral("BČSŠ"),
+                                                 e.wineYear, 20});
              if (!window->start())
                  return nullptr;
              return window;
@@ -162,14 +173,19 @@ const QList<std::pair<const char*, Opener>>& windows() {
              return std::make_unique<TFPopisnik>(
                  e.dir + QStringLiteral("popisy.po"),
                  QList<descriptionsfile::Entry>{
-                     {QStringLiteral("RV"), QStringLiteral("Ryzlink vlašský: svěží víno s jemnou kyselinkou")},
+                     {QStringLiteral("RV"),
+                      QStringLiteral("Ryzlink vlašský: svěží víno s jemnou kyselinkou")},
                      {QStringLiteral("SV"), QStringLiteral("Svatovavřinecké: plné červené víno")}});
          }},
         {"FOdrudar",
-         [](const Exhibition& e) { return std::make_unique<TFOdrudar>(nullptr, e.dir, e.texts, title, maker); }},
+         [](const Exhibition& e) {
+             return std::make_unique<TFOdrudar>(nullptr, e.dir, e.texts, title, maker);
+         }},
         {"FDodavar", [](const Exhibition& e) { return std::make_unique<TFDodavar>(nullptr, e.dir); }},
         {"FTiskOs",
-         [](const Exhibition& e) { return std::make_unique<TFTiskOs>(nullptr, title, maker, e.dir, e.texts); }},
+         [](const Exhibition& e) {
+             return std::make_unique<TFTiskOs>(nullptr, title, maker, e.dir, e.texts);
+         }},
         {"FView",
          [](const Exhibition& e) -> std::unique_ptr<QWidget> {
              auto window = std::make_unique<TFView>(nullptr);
@@ -214,8 +230,8 @@ private slots:
         exhibition_ = {made.exhibitionDir, made.textsDir, made.wineYear};
         appState().administrator = true;
         qInfo("%d pt, device pixel ratio %g, screen %dx%d", QApplication::font().pointSize(),
-              QApplication::primaryScreen()->devicePixelRatio(), QApplication::primaryScreen()->size().width(),
-              QApplication::primaryScreen()->size().height());
+              QApplication::primaryScreen()->devicePixelRatio(),
+              QApplication::primaryScreen()->size().width(), QApplication::primaryScreen()->size().height());
     }
 
     void everyControlWholeOnScreen_data() {
@@ -234,12 +250,11 @@ private slots:
         QTest::qWait(20);
         if (const QString shots = qEnvironmentVariable("KV_LAYOUT_SHOTS"); !shots.isEmpty())
             window->grab().save(QDir(shots).filePath(QStringLiteral("%1-%2pt-%3x.png")
-                                                          .arg(QString::fromLatin1(name))
-                                                          .arg(QApplication::font().pointSize())
-                                                          .arg(window->devicePixelRatioF())));
-        layoutfaults::Allowances allowances;
-        allowances.gridsScrollSideways = QByteArray(name) == "FView";
-        const QStringList faults = layoutfaults::find(window.get(), allowances);
+                                                         .arg(QString::fromLatin1(name))
+                                                         .arg(QApplication::font().pointSize())
+                                                         .arg(window->devicePixelRatioF())));
+        const QStringList faults =
+            layoutfaults::find(window.get(), {tableGrids.value(QString::fromLatin1(name))});
         window->hide();
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
