@@ -62,7 +62,7 @@ QSize fittedSize(QWidget* window, QSize drawn) {
     QSize size = drawn.expandedTo(minimum);
     // Wrapped texts need the more height the narrower they are.
     if (const QLayout* layout = window->layout(); layout && layout->hasHeightForWidth())
-        size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+        size.setHeight(std::max(size.height(), layout->totalMinimumHeightForWidth(size.width())));
     return size.boundedTo(availableClientSize(window));
 }
 

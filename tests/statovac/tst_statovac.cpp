@@ -185,7 +185,8 @@ void TestStatovac::scoredExhibitionFigures() {
     QVERIFY(window);
     QCOMPARE(recorder.texts(), (QStringList{fewSamples, threeTie}));
     QCOMPARE(progressUnderMessages, 0);
-    QCOMPARE(window->height(), 600);
+    // At least its drawn size; more where the memos need it at the font in use.
+    QVERIFY(window->height() >= 600);
     QVERIFY(!window->findChild<QGroupBox*>("GB4")->isHidden());
     QCOMPARE(window->findChild<QLabel*>("LOdrud")->text(), QStringLiteral("3"));
     QCOMPARE(window->findChild<QPushButton*>("BNad19")->text(),
