@@ -23,6 +23,7 @@
 #include "windowfit.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
