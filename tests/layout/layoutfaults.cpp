@@ -12,17 +12,24 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWindow>
 
 namespace layoutfaults {
@@ -180,6 +187,64 @@ void checkGrid(const QAbstractItemView* view, const Allowances& allowances, QStr
     }
 }
 
+// The list that a combo box opens shows its longest item whole: the item's
+// text and what its delegate adds around a text (measured on a text too long
+// for the minimum width some styles give a list item).
+void checkComboList(QComboBox* combo, QStringList& faults) {
+    if (combo->count() == 0)
+        return;
+    combo->showPopup();
+    const QAbstractItemView* view = combo->view();
+    const QFontMetrics metrics = view->fontMetrics();
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    const QString probe(40, QLatin1Char('M'));
+    QStandardItemModel probeModel;
+    probeModel.appendRow(new QStandardItem(probe));
+    const int around = view->itemDelegate()->sizeHint(option, probeModel.index(0, 0)).width() -
+                       metrics.horizontalAdvance(probe);
+    const int room = view->viewport()->width();
+    int needed = 0;
+    QString longest;
+    for (int row = 0; row < combo->count(); ++row) {
+        const int width = metrics.horizontalAdvance(combo->itemText(row)) + around;
+        if (width > needed) {
+            needed = width;
+            longest = combo->itemText(row);
+        }
+    }
+    combo->hidePopup();
+    if (needed > room)
+        faults << QStringLiteral("%1 lists \"%2\" in %3 px, needs %4 px")
+                      .arg(nameOf(combo), longest)
+                      .arg(room)
+                      .arg(needed);
+}
+
+// Every line of a memo shows whole: not wrapped, not scrolled sideways, and
+// in view unless the memo is a list meant to scroll.
+void checkMemo(const QAbstractScrollArea* memo, const QTextDocument* document, const Allowances& allowances,
+               QStringList& faults) {
+    if (document->isEmpty())
+        return;
+    if (memo->horizontalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("%1 scrolls its lines sideways: %2 px of text in a %3 px viewport")
+                      .arg(nameOf(memo))
+                      .arg(memo->horizontalScrollBar()->maximum() + memo->viewport()->width())
+                      .arg(memo->viewport()->width());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.layout() && block.layout()->lineCount() > 1)
+            faults << QStringLiteral("%1 wraps \"%2\" into %3 lines in a %4 px viewport")
+                          .arg(nameOf(memo), block.text())
+                          .arg(block.layout()->lineCount())
+                          .arg(memo->viewport()->width());
+    }
+    if (!allowances.scrollingMemos.contains(memo->objectName()) && memo->verticalScrollBar()->maximum() > 0)
+        faults << QStringLiteral("%1 hides lines in a %2 px viewport")
+                      .arg(nameOf(memo))
+                      .arg(memo->viewport()->height());
+}
+
 void checkTabs(const QTabWidget* tabs, QStringList& faults) {
     const QSize needed = tabs->tabBar()->sizeHint();
     if (needed.width() > tabs->width())
@@ -193,8 +258,13 @@ void checkContents(QWidget* widget, const Allowances& allowances, QStringList& f
         checkButton(button, faults);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
         checkGroupBox(group, faults);
-    else if (auto* combo = qobject_cast<QComboBox*>(widget))
+    else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         checkField(combo, combo->currentText(), faults);
+        checkComboList(combo, faults);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        checkMemo(plain, plain->document(), allowances, faults);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        checkMemo(rich, rich->document(), allowances, faults);
     else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
         checkField(spin, spin->text(), faults);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))

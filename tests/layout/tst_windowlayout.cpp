@@ -8,6 +8,7 @@
 #include "backup/tfobnoveni.h"
 #include "backup/tfzalohovani.h"
 #include "common/appstate.h"
+#include "common/installationcheck.h"
 #include "distribution/tfbodo.h"
 #include "distribution/tfopravka.h"
 #include "exhibitiongenerator.h"
@@ -65,11 +66,17 @@ struct Exhibition {
     int wineYear = 0;
 };
 
-// Grids that show every field of a table scroll sideways.
-const QHash<QString, QStringList> tableGrids{{QStringLiteral("FView"), {QStringLiteral("DBGDB")}},
-                                             {QStringLiteral("FMazVzorek"), {QStringLiteral("DBGVzorek")}},
-                                             {QStringLiteral("FDodavar"), {QStringLiteral("DBGOsoba")}},
-                                             {QStringLiteral("FOdrudar"), {QStringLiteral("DBGVino")}}};
+// Grids that show every field of a table scroll sideways; memos that list
+// what grows with the exhibition scroll up and down.
+const QHash<QString, layoutfaults::Allowances> allowances{
+    {QStringLiteral("FView"), {{QStringLiteral("DBGDB")}, {}}},
+    {QStringLiteral("FMazVzorek"), {{QStringLiteral("DBGVzorek")}, {}}},
+    {QStringLiteral("FDodavar"), {{QStringLiteral("DBGOsoba")}, {}}},
+    {QStringLiteral("FOdrudar"), {{QStringLiteral("DBGVino")}, {}}},
+    {QStringLiteral("FStatVseob"),
+     {{},
+      {QStringLiteral("MemoNejB"), QStringLiteral("MemoNejC"), QStringLiteral("MemoNejMl"),
+       QStringLiteral("MemoNejSt")}}}};
 
 using Opener = std::function<std::unique_ptr<QWidget>(const Exhibition&)>;
 
@@ -90,7 +97,13 @@ QList<SheetRow> sheetRows() {
 
 const QList<std::pair<const char*, Opener>>& windows() {
     static const QList<std::pair<const char*, Opener>> table{
-        {"FLoader", [](const Exhibition&) { return std::make_unique<TFLoader>(); }},
+        {"FLoader",
+         [](const Exhibition&) {
+             auto window = std::make_unique<TFLoader>();
+             for (const InstallationCheck::Step& step : InstallationCheck::run().steps)
+                 window->addLine(step.line);
+             return window;
+         }},
         {"FFirst", [](const Exhibition&) { return std::make_unique<TFFirst>(); }},
         {"FHeslo", [](const Exhibition&) { return std::make_unique<TFHeslo>(); }},
         {"FLast", [](const Exhibition&) { return std::make_unique<TFLast>(); }},
@@ -254,7 +267,7 @@ private slots:
                                                          .arg(QApplication::font().pointSize())
                                                          .arg(window->devicePixelRatioF())));
         const QStringList faults =
-            layoutfaults::find(window.get(), {tableGrids.value(QString::fromLatin1(name))});
+            layoutfaults::find(window.get(), allowances.value(QString::fromLatin1(name)));
         window->hide();
         QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
     }
