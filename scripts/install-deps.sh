@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that the build, the program and the tests need
-# and that are still missing (with sudo when not run as root).
+# and that are still missing (with sudo when not run as root). The package test
+# needs dpkg-shlibdeps (dpkg-dev), desktop-file-validate, and a virtual screen
+# with xwininfo to see the program's first window.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libsodium-dev
-          libgl-dev poppler-utils fonts-liberation xdg-utils chromium qt6-charts-dev libxlsxwriter-dev unzip qt6-translations-l10n)
+          libgl-dev poppler-utils fonts-liberation xdg-utils chromium qt6-charts-dev libxlsxwriter-dev unzip qt6-translations-l10n
+          dpkg-dev desktop-file-utils xvfb x11-utils)
 # The CUPS client library asks the print server about jobs; the tests start a
 # print server of their own (cupsd, lpadmin). Without the recommended browsing
 # and colour daemons, which a test machine does not need.
