@@ -48,9 +48,14 @@
 #include "tfvyber.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -245,6 +250,57 @@ private slots:
         qInfo("%d pt, device pixel ratio %g, screen %dx%d", QApplication::font().pointSize(),
               QApplication::primaryScreen()->devicePixelRatio(),
               QApplication::primaryScreen()->size().width(), QApplication::primaryScreen()->size().height());
+    }
+
+    // The measures of the check itself, each on a window that has the fault.
+    void checkSeesCutLists_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("memoScrolls");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("combo list narrower than an item") << "combo" << false << "lists \"Svatovavřinecké";
+        QTest::newRow("memo line wrapped") << "wrapping" << false << "wraps \"Zemědělské";
+        QTest::newRow("memo line scrolled sideways") << "sideways" << false << "scrolls its lines sideways";
+        QTest::newRow("memo lines out of view") << "tall" << false << "hides lines";
+        QTest::newRow("list memo scrolls, lines whole") << "tall" << true << "";
+    }
+
+    void checkSeesCutLists() {
+        QFETCH(QString, kind);
+        QFETCH(bool, memoScrolls);
+        QFETCH(QString, fault);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        const QString longLine = QStringLiteral("Zemědělské družstvo vinařů Velkopavlovicka, Hlavní 1234");
+        std::unique_ptr<QStyle> listStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        if (kind == QLatin1String("combo")) {
+            // A style whose list is as wide as its box.
+            auto* combo = new QComboBox;
+            combo->setObjectName(QStringLiteral("CBOdruda"));
+            combo->setStyle(listStyle.get());
+            combo->addItems({QStringLiteral("A"), QStringLiteral("Svatovavřinecké")});
+            combo->setFixedWidth(combo->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
+            layout->addWidget(combo);
+        } else {
+            auto* memo = new QPlainTextEdit;
+            memo->setObjectName(QStringLiteral("Memo"));
+            if (kind == QLatin1String("sideways"))
+                memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setPlainText(kind == QLatin1String("tall") ? QStringLiteral("Řádek\n").repeated(30)
+                                                             : longLine);
+            memo->setFixedSize(memo->fontMetrics().horizontalAdvance(longLine) / 2,
+                               6 * memo->fontMetrics().lineSpacing());
+            layout->addWidget(memo);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        layoutfaults::Allowances allowances;
+        if (memoScrolls)
+            allowances.scrollingMemos << QStringLiteral("Memo");
+        const QString faults = layoutfaults::find(&window, allowances).join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        else
+            QVERIFY2(faults.contains(fault), qPrintable(faults));
     }
 
     void everyControlWholeOnScreen_data() {
