@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QLineEdit* newEdit(const char* name, int maxLength) {
@@ -41,6 +43,15 @@ QLabel* bigLabel(const char* name) {
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+// A value shown in a label keeps the room of its widest form from the start,
+// so that the window does not grow under the operator's hands as values come.
+void reserveWidth(QLabel* label, const QStringList& widest) {
+    int width = 0;
+    for (const QString& text : widest)
+        width = std::max(width, label->fontMetrics().horizontalAdvance(text));
+    label->setMinimumWidth(width + 2 * label->margin());
 }
 
 // A click leaves the focus in the field, as an accelerator does, so that
@@ -100,6 +111,15 @@ void TFVzorek::buildEntry() {
     GBNatural->setObjectName(QStringLiteral("GBNatural"));
     LNatural = bigLabel("LNatural");
     LNatural->clear();
+    // Codes of suppliers and samples up to five digits, sample numbers up to
+    // four (special ones start at 1001), crates up to three, letters of two,
+    // the special mark of one.
+    reserveWidth(LVzorek, {QStringLiteral("99999")});
+    reserveWidth(LOsoba, {QStringLiteral("99999"), QStringLiteral("Nový")});
+    reserveWidth(LPismeno, {QStringLiteral("WW")});
+    reserveWidth(LCislo, {QStringLiteral("9999")});
+    reserveWidth(LBox, {QStringLiteral("999")});
+    reserveWidth(LNatural, {QStringLiteral("W")});
 
     for (QWidget* field :
          {static_cast<QWidget*>(EPrijmeni), static_cast<QWidget*>(EJmeno), static_cast<QWidget*>(EAdresa),

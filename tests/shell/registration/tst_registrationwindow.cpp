@@ -289,6 +289,18 @@ private slots:
         QCOMPARE(appState().autoSaveCounter, 1);
     }
 
+    // Its values take the room of their longest form from the start, so the
+    // window does not grow under the operator's hands.
+    void windowKeepsItsSizeWhileASampleIsTyped() {
+        MessageRecorder recorder;
+        auto window = openRegistrationWindow();
+        const QSize opened = window->size();
+        enterSupplier(window.get(), {"Dvořák", "Karel", "Polní 7", "Kvasice"});
+        keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Müller Thurgau");
+        QTest::qWait(20);
+        QCOMPARE(window->size(), opened);
+    }
+
     void specialSampleSavedAndClosed() {
         AppState& state = appState();
         state.exhibition.specialsApart = true;
