@@ -42,7 +42,7 @@ program="$root/opt/KvasnikV3"
 for file in KvasnikV3 KvasnikV3Setup KvasnikV3Demo KvasnikVysledky; do
     [ -x "$program/$file" ] || fault "no program $file in /opt/KvasnikV3"
 done
-for file in Support/Data/Install.db Support/Print.css Data.Tmpl/Vzorek.db; do
+for file in Support/Data/Install.db Support/Print.css Support/master-password.hash Data.Tmpl/Vzorek.db; do
     [ -f "$program/$file" ] || fault "no $file in /opt/KvasnikV3"
 done
 [ ! -e "$program/Support/master-password.b64" ] || fault "the master password is packed readable"
@@ -114,7 +114,10 @@ if [ -z "$shown" ]; then
     fault "the program started by the launcher showed no password dialog"
 fi
 [ -L "$home/KvasnikV3/KvasnikV3" ] || fault "the launcher linked no program into the user's program directory"
-[ -f "$home/.config/Kordamex/Kvasnik V3.ini" ] || fault "the launcher wrote no machine settings"
+settings="$home/.config/Kordamex/Kvasnik V3.ini"
+[ -f "$settings" ] || fault "the launcher wrote no machine settings"
+grep -q '^MasterPassword=[$]argon2id[$]' "$settings" 2>/dev/null ||
+    fault "the launcher wrote no master password hash into the machine settings"
 [ -d "$home/KvasnikV3/Demo" ] || fault "the launcher made no demo list of exhibitions"
 
 if [ "$faults" -gt 0 ]; then

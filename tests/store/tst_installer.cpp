@@ -10,16 +10,22 @@ class TestInstaller : public QObject {
 
     QTemporaryDir dir;
 
-    void runSetup(const QString& programDir) {
+    QString masterPasswordFile() {
         QFile b64(dir.path() + QStringLiteral("/master.b64"));
-        QVERIFY(b64.open(QIODevice::WriteOnly));
+        if (!b64.open(QIODevice::WriteOnly))
+            return {};
         b64.write("Zk9xTmJ3cA==\n");
-        b64.close();
+        return b64.fileName();
+    }
+
+    void runSetup(const QStringList& arguments) {
         QProcess setup;
-        setup.start(QStringLiteral(KV_SETUP_PROGRAM), {programDir, b64.fileName()});
+        setup.start(QStringLiteral(KV_SETUP_PROGRAM), arguments);
         QVERIFY(setup.waitForFinished(60000));
         QCOMPARE(setup.exitCode(), 0);
     }
+
+    void runSetup(const QString& programDir) { runSetup({programDir, masterPasswordFile()}); }
 
 private slots:
     void init() { qputenv("KVASNIK_SETTINGS", (dir.path() + QStringLiteral("/settings.ini")).toLocal8Bit()); }
@@ -37,6 +43,20 @@ private slots:
         const QString master = machinesettings::value(machinesettings::masterPassword);
         QVERIFY(password::isHash(master));
         QVERIFY(password::matches(master, QStringLiteral("fOqNbwp")));
+    }
+
+    // A package carries the master password as its hash only, made by the build.
+    void masterPasswordFromItsHash() {
+        const QString hashFile = dir.path() + QStringLiteral("/master.hash");
+        runSetup({QStringLiteral("--hash"), masterPasswordFile(), hashFile});
+        QFile file(hashFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString hashed = QString::fromLatin1(file.readAll()).trimmed();
+        QVERIFY(password::isHash(hashed));
+        QVERIFY(!hashed.contains(QStringLiteral("Zk9xTmJ3cA")));
+        runSetup({dir.path() + QStringLiteral("/program"), hashFile});
+        QCOMPARE(machinesettings::value(machinesettings::masterPassword), hashed);
+        QVERIFY(password::matches(hashed, QStringLiteral("fOqNbwp")));
     }
 
     void leavesAnExistingValueAlone() {
