@@ -10,7 +10,7 @@ namespace benchoperations {
 
 inline const QString sampleInsert = QStringLiteral(
     "INSERT INTO Vzorek (Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, Typ_Vina, Cislo, "
-    "Body, Bedna, Stul, Prirodni) VALUES (?, 1, 'MT', ?, '', 'A', 'B', ?, 0, 1, 0, 1)");
+    "Body, Bedna, Stul, Prirodni) VALUES (?, 1, 'MT', ?, '', 'A', 'B', ?, 0, -1, 0, 1)");
 
 // The registration window keeps its tables open and the last sample code in
 // the global state; every timed save registers one more sample.
@@ -42,22 +42,27 @@ struct Registration {
         return numbering.registerSample(entry).sample.has_value();
     }
 
-    // The floor: one bare row appended and committed, far above the codes in use.
+    // The floor: one bare row appended and committed. Its codes, numbers and
+    // crate lie below zero, where no save looks and none will ever come: a
+    // floor row above the codes in use would take the code of the next save,
+    // and every later floor would fail at once on the taken code.
     void bareInsert() {
         ++floorRows;
-        samples.exec(sampleInsert, {1000000 + floorRows, wineYear, 1000000 + floorRows});
+        if (!samples.exec(sampleInsert, {-floorRows, wineYear, -floorRows}))
+            qFatal("floor insert failed: %s", qPrintable(samples.errorText()));
     }
     void bareSupplierInsert() {
-        suppliers.exec(QStringLiteral("INSERT INTO Osoba (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
-                                      "VALUES (?, 'Mráz', 'Jan', 'Polní 1', 'Perná', 1)"),
-                       {1000000 + floorRows + 1});
+        if (!suppliers.exec(QStringLiteral("INSERT INTO Osoba (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
+                                           "VALUES (?, 'Mráz', 'Jan', 'Polní 1', 'Perná', 1)"),
+                            {-floorRows - 1}))
+            qFatal("floor insert failed: %s", qPrintable(suppliers.errorText()));
         bareInsert();
     }
 
     // Leaves the exhibition as it was generated.
     void restore() {
-        samples.exec(QStringLiteral("DELETE FROM Vzorek WHERE Kod > ?"), {generatedSamples});
-        suppliers.exec(QStringLiteral("DELETE FROM Osoba WHERE Kod > ?"), {generatedSuppliers});
+        samples.exec(QStringLiteral("DELETE FROM Vzorek WHERE Kod > ? OR Kod < 0"), {generatedSamples});
+        suppliers.exec(QStringLiteral("DELETE FROM Osoba WHERE Kod > ? OR Kod < 0"), {generatedSuppliers});
     }
 
     ExhibitionSettings settings;

@@ -189,6 +189,20 @@ bool TableFile::beginImmediate() {
     return exec(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
+bool TableFile::beginWrite() {
+    if (!exec(QStringLiteral("BEGIN")))
+        return false;
+    if (lockForWriting(QLatin1Char('"') + name_ + QLatin1Char('"')))
+        return true;
+    rollback();
+    return false;
+}
+
+bool TableFile::lockForWriting(const QString& table) {
+    // A statement that deletes nothing still takes the write lock of its file.
+    return exec(QStringLiteral("DELETE FROM %1 WHERE 0").arg(table));
+}
+
 bool TableFile::attach(const QString& dir, const QString& fileName, const QString& schema) {
     const QString path = paths::resolve(dir, fileName);
     if (!QFileInfo(path).isFile()) {

@@ -49,6 +49,15 @@ public:
     // attached one at once, waiting while another program holds it, so that
     // what it reads stays true until it commits.
     bool beginImmediate();
+    // A write transaction that takes the write lock of this file alone,
+    // waiting while another program holds it. A commit that changed this
+    // file alone then costs what a commit of one file costs.
+    bool beginWrite();
+    // Inside a transaction: takes the write lock of a table ("schema.Table"
+    // for an attached file), waiting while another program holds it. Only
+    // before anything is read from that file: a lock raised from reading to
+    // writing is refused at once when another program writes, not waited for.
+    bool lockForWriting(const QString& table);
     // The last failure was another program holding the table.
     bool busy() const { return busy_; }
 

@@ -170,12 +170,18 @@ SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry)
 SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entry) {
     if (inBatch_)
         return appendSample(entry);
-    if (!attachSuppliers() || !samples_.beginImmediate())
+    // The suppliers are locked only when one is to be appended: a save for a
+    // known supplier then commits the samples alone, without SQLite's commit
+    // across two files. Found or not, the supplier is looked up again inside.
+    const bool newSupplier = !findSupplier(entry.supplier, entry.activeSuppliersOnly);
+    if (!attachSuppliers() || !samples_.beginWrite())
         return {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
-    Outcome outcome = appendSample(entry);
+    Outcome outcome;
+    if (!newSupplier || samples_.lockForWriting(attachedSuppliers))
+        outcome = appendSample(entry);
     if (outcome.sample && samples_.exec(QStringLiteral("COMMIT")))
         return outcome;
-    if (outcome.sample)
+    if (outcome.error.isEmpty())
         outcome = {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
     samples_.rollback();
     return outcome;

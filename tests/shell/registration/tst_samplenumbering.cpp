@@ -163,6 +163,24 @@ private slots:
         QCOMPARE(count("Osoba.db"), 2 + 1);
     }
 
+    // A sample of a known supplier leaves the suppliers' file alone: another
+    // program writing the suppliers at that moment does not hold it up.
+    void knownSupplierIsSavedWhileAnotherProgramWritesTheSuppliers() {
+        ExhibitionBuilder builder(dir_);
+        QVERIFY(builder.supplier(4, "Novák", "Jan", "Hlavní 5", "Kvasice"));
+        TableFile vzorek(dir_, QStringLiteral("Vzorek.db"));
+        TableFile osoba(dir_, QStringLiteral("Osoba.db"));
+        SampleNumbering numbering(vzorek, osoba, 1001, 12);
+        TableFile otherProgram(dir_, QStringLiteral("Osoba.db"));
+        QVERIFY(otherProgram.beginImmediate());
+
+        const SampleNumbering::Outcome outcome = numbering.registerSample(entryFor("A", false));
+        otherProgram.rollback();
+        QVERIFY2(outcome.sample, qPrintable(outcome.error));
+        QCOMPARE(outcome.sample->supplierCode, 4);
+        QCOMPARE(count("Vzorek.db"), 1);
+    }
+
     void fullOrdinarySeriesIsRefusedAndNothingWritten() {
         ExhibitionBuilder builder(dir_);
         QVERIFY(insertSamples(builder, "A1@1 A2@1 A3@1 B1@2"));
