@@ -44,10 +44,26 @@ void LookupGrid::release() {
     setModel(nullptr);
     delete model_;
     model_ = nullptr;
+    firstRows_.clear();
+}
+
+const QHash<QString, int>& LookupGrid::firstRows(const QString& field) {
+    const auto made = firstRows_.constFind(field);
+    if (made != firstRows_.cend())
+        return *made;
+    QHash<QString, int>& rows = firstRows_[field];
+    const int column = model_->fieldIndex(field);
+    // From the last row up, so that the first row of a value is the one kept.
+    for (int row = column < 0 ? -1 : model_->rowCount() - 1; row >= 0; --row) {
+        const QVariant value = model_->data(model_->index(row, column), Qt::EditRole);
+        if (!value.isNull())
+            rows.insert(value.toString(), row);
+    }
+    return rows;
 }
 
 bool LookupGrid::moveTo(const QString& field, const QString& text) {
-    const int row = model_ ? model_->findRow(field, text) : -1;
+    const int row = model_ ? firstRows(field).value(text, -1) : -1;
     if (row < 0)
         return false;
     const int column = currentIndex().isValid() ? currentIndex().column() : model_->fieldIndex(field);

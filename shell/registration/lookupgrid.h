@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QTableView>
 
@@ -35,6 +36,12 @@ public:
     QString field(const QString& name) const;
 
 private:
+    // The first row of every value of a field, made at its first look-up
+    // after a load: a look-up at every key typed stays as quick with
+    // thousands of rows as with a few.
+    const QHash<QString, int>& firstRows(const QString& field);
+
     SortedTableModel* model_ = nullptr;
     QList<Column> columns_;
+    QHash<QString, QHash<QString, int>> firstRows_;
 };

@@ -475,6 +475,33 @@ private slots:
         QVERIFY(saveButtonsEnabled(window.get()));
     }
 
+    // Typing a surname puts the supplier grid on its first supplier of that
+    // surname, stays where it is for a surname no one has, and finds a supplier
+    // appended by a save.
+    void supplierGridFollowsTheTypedSurname() {
+        ExhibitionBuilder builder(fixture_.dir);
+        QVERIFY(builder.supplier(3, "Dvořák", "Bohumil", "Polní 1", "Kvasice"));
+        QVERIFY(builder.supplier(4, "Dvořák", "Adam", "Polní 2", "Kvasice"));
+        MessageRecorder recorder;
+        auto window = openRegistrationWindow();
+        auto* suppliers = control<LookupGrid>(window.get(), "DBGOsoba");
+        auto* surname = control<QLineEdit>(window.get(), "EPrijmeni");
+        keyboard::type(surname, "Dvořák");
+        QCOMPARE(suppliers->field("Prijmeni") + " " + suppliers->field("Jmeno"),
+                 QStringLiteral("Dvořák Adam"));
+        keyboard::type(surname, "ová");
+        QCOMPARE(suppliers->field("Jmeno"), QStringLiteral("Adam"));
+
+        enterSupplier(window.get(), {"Zelený", "Jan", "Polní 3", "Kvasice"});
+        keyboard::enter(control<QLineEdit>(window.get(), "EOdruda"), "Frankovka");
+        QTest::keyClick(control<QLineEdit>(window.get(), "ERocnik"), Qt::Key_Return);
+        QCOMPARE(fixture_.count("Vzorek.db"), 1);
+        surname->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(surname, Qt::Key_A, Qt::ControlModifier);
+        keyboard::type(surname, "Zelený");
+        QCOMPARE(suppliers->field("Prijmeni") + " " + suppliers->field("Kod"), QStringLiteral("Zelený 5"));
+    }
+
     void newVarietyIsHandedBack() {
         QVERIFY(ExhibitionBuilder(fixture_.dir)
                     .exec("Vino.db", "DELETE FROM Vino WHERE Odruda = 'Ryzlink rýnský'"));
