@@ -80,6 +80,7 @@ QList<harness::Result> runSize(const QString& programDir, int samples, int repea
     QList<harness::Operation> operations = benchoperations::moduleOperations(exhibition);
     operations.append(benchoperations::shellOperations(exhibition));
     operations.append(benchoperations::resultsOperations(exhibition));
+    operations.append(benchoperations::labelOperations(exhibition));
     for (harness::Operation& operation : operations) {
         if (!operation.name.contains(only))
             continue;

@@ -32,6 +32,8 @@ QList<harness::Operation> shellOperations(const Exhibition& exhibition);
 QList<harness::Operation> registrationWindow(const Exhibition& exhibition);
 // The outputs for scoring, the score sheet, the catalogue and the general statistics.
 QList<harness::Operation> moduleOperations(const Exhibition& exhibition);
+// The bottle labels of 2,000 samples.
+QList<harness::Operation> labelOperations(const Exhibition& exhibition);
 // The results book, the letters to the growers and the spreadsheet.
 QList<harness::Operation> resultsOperations(const Exhibition& exhibition);
 

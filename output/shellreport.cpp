@@ -1,12 +1,7 @@
 #include "shellreport.h"
 
-#include "paths.h"
-#include "printing.h"
-#include "printserver.h"
-#include "reportmessages.h"
-#include "viewer.h"
+#include "printjob.h"
 
-#include <QFileInfo>
 #include <QPrinter>
 
 ShellReport::ShellReport(report::Destination destination, const QString& textsDir, const QString& fileName,
@@ -15,10 +10,6 @@ ShellReport::ShellReport(report::Destination destination, const QString& textsDi
       fontResolution_(fontResolution) {}
 
 ShellReport::~ShellReport() = default;
-
-QString ShellReport::pdfPath(const QString& textsDir, const QString& fileName) {
-    return paths::resolve(textsDir, QFileInfo(fileName).completeBaseName() + QStringLiteral(".pdf"));
-}
 
 bool ShellReport::open() {
     if (destination_ == report::Destination::File) {
@@ -35,39 +26,20 @@ bool ShellReport::open() {
 }
 
 bool ShellReport::openPrinter() {
-    printer_ = printing::currentPrinter();
-    int resolution = fontResolution_;
-    if (!printer_) {
-        pdf_ = pdfPath(textsDir_, fileName_);
-        pdfPrinter_ = printing::pdfPrinter(pdf_);
-        printer_ = pdfPrinter_.get();
-        resolution = printer_->resolution();
-    } else if (printing::isServerQueue(*printer_)) {
-        jobCheck_ = std::make_unique<PrintJobCheck>(printer_->printerName());
-        const QString refusal = jobCheck_->queueRefusal();
-        if (!refusal.isEmpty()) {
-            failPrint(refusal);
-            return false;
-        }
+    job_ = std::make_unique<PrintJob>(textsDir_, fileName_);
+    QPrinter* printer = job_->start();
+    if (!printer) {
+        ok_ = false;
+        return false;
     }
-    // The job carries the listing's name, by which the server's job is found.
-    printer_->setDocName(fileName_);
-    text_ = std::make_unique<TextPrinter>(printer_, resolution);
+    const int resolution = job_->toPdf() ? printer->resolution() : fontResolution_;
+    text_ = std::make_unique<TextPrinter>(printer, resolution);
     if (!text_->begin()) {
-        failPrint(QStringLiteral("tisk nelze zahájit"));
+        ok_ = false;
+        job_->fail(QStringLiteral("tisk nelze zahájit"), false);
         return false;
     }
     return true;
-}
-
-void ShellReport::failPrint(const QString& reason) {
-    ok_ = false;
-    if (pdf_.isEmpty())
-        report::reportPrintError(printer_->printerName(), reason);
-    else if (text_ && text_->pageCount() > 0)
-        report::reportWriteError(pdf_, QStringLiteral("tiskový soubor nelze zapsat"));
-    else
-        report::reportCreateError(pdf_, QStringLiteral("tiskový soubor nelze otevřít"));
 }
 
 bool ShellReport::line(const QString& text, report::Style style) {
@@ -88,17 +60,6 @@ bool ShellReport::close() {
     if (!text_)
         return false;
     const bool ended = text_->end();
-    // Straight after the submission, before anything else asks the server.
-    const QString refusal = ended && jobCheck_ ? jobCheck_->jobRefusal(fileName_) : QString();
-    if (!ended || !refusal.isEmpty()) {
-        failPrint(ended ? refusal : QStringLiteral("tiskárna ohlásila chybu"));
-        return false;
-    }
-    if (pdf_.isEmpty()) {
-        report::announcePrinted();
-    } else {
-        viewer::open(pdf_);
-        report::announcePrintedToPdf(pdf_);
-    }
-    return true;
+    ok_ = job_->finish(ended, text_->pageCount() > 0);
+    return ok_;
 }

@@ -9,8 +9,7 @@
 
 #include <memory>
 
-class PrintJobCheck;
-class QPrinter;
+class PrintJob;
 
 // A listing of the main program: to the current printer in the four print
 // styles, or into a text file in the texts directory with the same lines.
@@ -39,12 +38,8 @@ public:
     // success message, when the listing failed or the server refused the job.
     bool close();
 
-    // The PDF file printed into when no printer is installed.
-    static QString pdfPath(const QString& textsDir, const QString& fileName);
-
 private:
     bool openPrinter();
-    void failPrint(const QString& reason);
 
     report::Destination destination_;
     QString textsDir_;
@@ -52,10 +47,7 @@ private:
     QString shownName_;
     int fontResolution_;
     std::unique_ptr<ReportFile> file_;
-    QPrinter* printer_ = nullptr;
-    std::unique_ptr<QPrinter> pdfPrinter_;
-    std::unique_ptr<PrintJobCheck> jobCheck_;
+    std::unique_ptr<PrintJob> job_;
     std::unique_ptr<TextPrinter> text_;
-    QString pdf_;
     bool ok_ = true;
 };

@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libsodium-dev
           libgl-dev poppler-utils fonts-liberation xdg-utils chromium qt6-charts-dev libxlsxwriter-dev unzip qt6-translations-l10n
-          dpkg-dev desktop-file-utils xvfb x11-utils)
+          dpkg-dev desktop-file-utils xvfb x11-utils libqrencode-dev zbar-tools)
 # The CUPS client library asks the print server about jobs; the tests start a
 # print server of their own (cupsd, lpadmin). Without the recommended browsing
 # and colour daemons, which a test machine does not need.

@@ -29,5 +29,7 @@ inline const QString bigInfo = QStringLiteral("BigInfo");
 inline const QString masterPassword = QStringLiteral("MasterPassword");
 // The printer chosen in printer setup, used again at the next start.
 inline const QString printer = QStringLiteral("Printer");
+// The layout of the bottle labels last printed (a label sheet or a roll).
+inline const QString labelLayout = QStringLiteral("LabelLayout");
 
 } // namespace machinesettings

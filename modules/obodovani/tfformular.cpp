@@ -1,8 +1,10 @@
 #include "tfformular.h"
 
+#include "codereader.h"
 #include "gridfit.h"
 #include "judgingsettings.h"
 #include "messages.h"
+#include "samplecode.h"
 #include "scoregrid.h"
 #include "windowfit.h"
 
@@ -59,6 +61,7 @@ TFFormular::TFFormular(QWidget* parent, int scale, const QString& caption, int j
 
     fillGrid();
     fitToGrid();
+    connect(new CodeReader(this), &CodeReader::read, this, &TFFormular::sampleCodeRead);
 }
 
 void TFFormular::fillGrid() {
@@ -168,6 +171,20 @@ QStringList TFFormular::judgesCells(int row) const {
 
 void TFFormular::SGFormPointsTyped() {
     recompute_->setEnabled(true);
+}
+
+// The judge's column stays; from a fixed column the first judge's is taken.
+void TFFormular::sampleCodeRead(const QString& text) {
+    const std::optional<int> code = samplecode::parse(text);
+    for (int row = 0; code && row < rows_.size(); ++row) {
+        if (rows_.at(row).code != *code)
+            continue;
+        grid_->finishEditing();
+        grid_->setCurrentCell(row, std::max(grid_->currentColumn(), fixedColumns));
+        grid_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    samplecode::reportNotFound(text, QStringLiteral("na tomto bodovacím listu"));
 }
 
 void TFFormular::MIPrepocitejClick() {

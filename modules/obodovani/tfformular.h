@@ -47,6 +47,8 @@ public slots:
 
 private slots:
     void SGFormPointsTyped();
+    // A sample's code scanned or typed anywhere in the sheet: its row becomes current.
+    void sampleCodeRead(const QString& text);
 
 private:
     void fillGrid();

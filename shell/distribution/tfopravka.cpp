@@ -1,5 +1,6 @@
 #include "tfopravka.h"
 
+#include "codereader.h"
 #include "common/appstate.h"
 #include "common/programprogress.h"
 #include "common/shelllisting.h"
@@ -10,6 +11,7 @@
 #include "hints.h"
 #include "messages.h"
 #include "printergroup.h"
+#include "samplecode.h"
 #include "sortedtextlist.h"
 
 #include <QComboBox>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 const QString unit = QStringLiteral("OPRAVKA");
@@ -39,6 +43,7 @@ TFOpravka::TFOpravka(bool adjustment, int tables, QWidget* parent) : QDialog(par
     dialogkeys::closeOnlyThroughButtons(this);
     buildControls(tables);
     ready_ = open(adjustment);
+    connect(new CodeReader(this), &CodeReader::read, this, &TFOpravka::sampleCodeRead);
 }
 
 void TFOpravka::buildControls(int tables) {
@@ -234,6 +239,49 @@ void TFOpravka::LBStulDblClick() {
 
 void TFOpravka::addUnplaced(int crate) {
     sortedtextlist::add(LBBedny, cratetable::crateLine(crates_.value(crate)), crate);
+}
+
+void TFOpravka::sampleCodeRead(const QString& text) {
+    const std::optional<int> code = samplecode::parse(text);
+    const QVariant found =
+        code ? samples_.scalar(QStringLiteral("SELECT Bedna FROM Vzorek WHERE Kod = ?"), {*code})
+             : QVariant();
+    // A sample registered since the window opened may lie in a crate it does not show.
+    if (!found.isValid() || !crates_.contains(found.toInt())) {
+        samplecode::reportNotFound(text, QStringLiteral("v rozdělení přepravek"));
+        return;
+    }
+    const int crate = found.toInt();
+    const auto placed =
+        std::find_if(placements_.cbegin(), placements_.cend(),
+                     [crate](const Placement& placement) { return placement.crate == crate; });
+    if (placed == placements_.cend()) {
+        selectCrate(LBBedny, crate);
+        return;
+    }
+    if (placed->table > CBStul->count()) {
+        messages::notice(
+            QStringLiteral("Upozornění"),
+            QStringLiteral("Přepravka %1 vzorku %2 je u stolu %3, který toto rozdělení nenabízí.")
+                .arg(crate)
+                .arg(samplecode::text(*code))
+                .arg(placed->table));
+        return;
+    }
+    CBStul->setCurrentIndex(placed->table - 1);
+    selectCrate(LBStul, crate);
+}
+
+void TFOpravka::selectCrate(QListWidget* list, int crate) {
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        if (item->data(Qt::UserRole).toInt() != crate)
+            continue;
+        list->setCurrentItem(item);
+        list->scrollToItem(item);
+        list->setFocus(Qt::OtherFocusReason);
+        return;
+    }
 }
 
 bool TFOpravka::writePlacements() {

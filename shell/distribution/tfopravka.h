@@ -36,6 +36,9 @@ private slots:
     void BTiskniClick();
     void BOKClick();
     void BZrusClick();
+    // A sample's code scanned or typed anywhere in the window: its crate is
+    // selected among the unplaced crates or at its table.
+    void sampleCodeRead(const QString& text);
 
 private:
     void buildControls(int tables);
@@ -44,6 +47,7 @@ private:
     int chosenTable() const;
     void showTable();
     void addUnplaced(int crate);
+    void selectCrate(QListWidget* list, int crate);
     bool writePlacements();
     void reportWriteFailure(const TableFile& table);
 

@@ -10,6 +10,7 @@
 #include "distribution/distribution.h"
 #include "exhibitionsettings.h"
 #include "inifile.h"
+#include "labels/labels.h"
 #include "machinesettings.h"
 #include "maintenance/maintenance.h"
 #include "mainwindow.h"
@@ -135,6 +136,8 @@ void TFMain::buildMenu() {
     QMenu* scoring = addMenu(nullptr, QStringLiteral("&Bodování vín"), QStringLiteral("BodovaniVin"));
     addItem(scoring, QStringLiteral("Registrace &vzorků ..."), QStringLiteral("RegistraceVzorku"),
             &TFMain::RegistraceVzorkuClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(scoring, QStringLiteral("Š&títky vzorků ..."), QStringLiteral("StitkyVzorku"),
+            &TFMain::StitkyVzorkuClick);
     scoring->addSeparator();
     addItem(scoring, QStringLiteral("&Příprava vzorků k bodování ..."), QStringLiteral("PripravaBodovani"),
             &TFMain::PripravaBodovaniClick, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -276,6 +279,10 @@ void TFMain::KonecClick() {
 
 void TFMain::RegistraceVzorkuClick() {
     openSampleRegistration(this);
+}
+
+void TFMain::StitkyVzorkuClick() {
+    openSampleLabels(this);
 }
 
 void TFMain::PripravaBodovaniClick() {

@@ -29,6 +29,7 @@ private slots:
     void NovePrihlaseniClick();
     void KonecClick();
     void RegistraceVzorkuClick();
+    void StitkyVzorkuClick();
     void PripravaBodovaniClick();
     void VystupyProBodovaniClick();
     void ObodovaniVzorkuClick();

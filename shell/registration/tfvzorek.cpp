@@ -7,6 +7,7 @@
 #include "dialogkeys.h"
 #include "entrytext.h"
 #include "fatal.h"
+#include "labels/labels.h"
 #include "lookupgrid.h"
 #include "messages.h"
 #include "modalwindow.h"
@@ -409,6 +410,15 @@ void TFVzorek::BEndClick() {
     reject();
 }
 
+void TFVzorek::BStitkyClick() {
+    const int supplier =
+        lastSupplier_
+            ? lastSupplier_
+            : samples_.scalar(QStringLiteral("SELECT Kod_Osoby FROM Vzorek ORDER BY Kod DESC LIMIT 1"), {}, 0)
+                  .toInt();
+    openSupplierLabels(this, supplier);
+}
+
 void TFVzorek::done(int result) {
     TimerMin->stop();
     QDialog::done(result);
@@ -442,6 +452,7 @@ std::optional<SampleEntry> TFVzorek::saveSample() {
     }
     // Another copy of the program may have saved samples in between.
     state.lastSampleCode = outcome.sample->code;
+    lastSupplier_ = outcome.sample->supplierCode;
     if (outcome.sample->supplierAppended)
         loadSuppliers();
     showSaved(outcome.sample->number, outcome.sample->crate);

@@ -45,6 +45,8 @@ private slots:
     void BKonecClick();
     void BZrusitClick();
     void BEndClick();
+    // The labels of the supplier whose sample was saved last.
+    void BStitkyClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +89,7 @@ private:
     bool opened_ = false;
     bool varietiesByName_ = false;
     bool discarding_ = false;
+    int lastSupplier_ = 0; // of the sample saved last in this window
 
     QLineEdit* EPrijmeni = nullptr;
     QLineEdit* EJmeno = nullptr;
@@ -105,6 +108,7 @@ private:
     QPushButton* BKonec = nullptr;
     QPushButton* BZrusit = nullptr;
     QPushButton* BEnd = nullptr;
+    QPushButton* BStitky = nullptr;
     QLabel* LVzorek = nullptr;
     QLabel* LOsoba = nullptr;
     QLabel* LPismeno = nullptr;

@@ -101,6 +101,8 @@ void TFVzorek::buildEntry() {
     BKonec = newButton("BKonec", QStringLiteral("Vlož &a konec"), 104);
     BZrusit = newButton("BZrusit", QStringLiteral("V&ymazat"), 7);
     BEnd = newButton("BEnd", QStringLiteral("&Konec zadávání"), 105);
+    BStitky = newButton("BStitky", QStringLiteral("Š&títky dodavatele ..."), 0);
+    BStitky->setToolTip(QStringLiteral("Stiskem tiskni štítky vzorků posledního dodavatele"));
 
     LVzorek = newLabel("LVzorek");
     LOsoba = newLabel("LOsoba");
@@ -135,6 +137,7 @@ void TFVzorek::buildEntry() {
     connect(BKonec, &QPushButton::clicked, this, &TFVzorek::BKonecClick);
     connect(BZrusit, &QPushButton::clicked, this, &TFVzorek::BZrusitClick);
     connect(BEnd, &QPushButton::clicked, this, &TFVzorek::BEndClick);
+    connect(BStitky, &QPushButton::clicked, this, &TFVzorek::BStitkyClick);
 }
 
 void TFVzorek::buildLookup() {
@@ -188,7 +191,7 @@ void TFVzorek::arrangeWindow() {
 
     auto* functions = new QGroupBox(QStringLiteral("Funkce"));
     auto* buttons = new QVBoxLayout(functions);
-    for (QPushButton* button : {BVloz, BStejny, BKonec, BZrusit, BEnd})
+    for (QPushButton* button : {BVloz, BStejny, BKonec, BZrusit, BEnd, BStitky})
         buttons->addWidget(button);
 
     auto* information = new QGroupBox(QStringLiteral("Informace"));

@@ -3,7 +3,9 @@
 #include "tfformular.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -97,6 +99,8 @@ private slots:
     void blindCheckDifferenceConfirmed();
     void spreadWarning_data();
     void spreadWarning();
+    void scannedCodeMovesToTheSamplesRow_data();
+    void scannedCodeMovesToTheSamplesRow();
 };
 
 void TestScoreSheet::layoutOfTheGrid() {
@@ -408,6 +412,43 @@ void TestScoreSheet::spreadWarning() {
     sheet.window.close();
     QCOMPARE(recorder.texts(), messages);
     QCOMPARE(sheet.window.saved(), saved);
+}
+
+void TestScoreSheet::scannedCodeMovesToTheSamplesRow_data() {
+    QTest::addColumn<QString>("scanned");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("code of B 7") << "KV17" << 2 << "";
+    QTest::newRow("typed in small letters") << "kv12" << 1 << "";
+    // A scanner typing through a Czech keyboard: the keys 1 and 2 give "+" and "ě".
+    QTest::newRow("Czech keyboard") << QStringLiteral("KV+ě") << 1 << "";
+    QTest::newRow("not on this sheet")
+        << "KV5" << 0 << "Upozornění|Vzorek s kódem KV5 na tomto bodovacím listu není.";
+    QTest::newRow("no sample code") << "KVX1" << 0 << "Upozornění|„KVX1“ není kód vzorku.";
+}
+
+// Typed into the open editor of A 1's first judge, key by key as a scanner
+// types; the points typed there stay.
+void TestScoreSheet::scannedCodeMovesToTheSamplesRow() {
+    QFETCH(QString, scanned);
+    QFETCH(int, row);
+    QFETCH(QString, message);
+    MessageRecorder recorder;
+    QList<SheetRow> rows = threeSamples();
+    rows[0].code = 11;
+    rows[1].code = 12;
+    rows[2].code = 17;
+    Sheet sheet(3, scoring::Kind::Average, 20, rows);
+    sheet.type(0, 1, "16");
+    for (const QChar key : scanned + QLatin1Char('\r')) {
+        QKeyEvent press(QEvent::KeyPress, key == QLatin1Char('\r') ? Qt::Key_Return : Qt::Key_unknown,
+                        Qt::NoModifier, QString(key));
+        QApplication::sendEvent(sheet.target(), &press);
+    }
+    QCOMPARE(sheet.grid->currentRow(), row);
+    QCOMPARE(sheet.grid->currentColumn(), 3);
+    QCOMPARE(recorder.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(sheet.cell(0, 3), QStringLiteral("16"));
 }
 
 QTEST_MAIN(TestScoreSheet)

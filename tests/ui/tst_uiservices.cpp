@@ -1,3 +1,4 @@
+#include "codereader.h"
 #include "fatal.h"
 #include "hints.h"
 #include "messagerecorder.h"
@@ -7,6 +8,7 @@
 #include "widgethelpers.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -18,6 +20,48 @@ class TestUiServices : public QObject {
     Q_OBJECT
 
 private slots:
+    // Keys that begin no code reach their control unchanged, the first letter
+    // of the prefix as soon as the next key shows it began none, or after a
+    // moment on its own; a code is read up to Enter and reaches no control.
+    void codeReaderHandsOnOtherKeys_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("plain text") << "Novy" << 0 << "Novy" << QStringList{};
+        QTest::newRow("K without V") << "Kraus" << 0 << "Kraus" << QStringList{};
+        QTest::newRow("K alone") << "K" << 700 << "K" << QStringList{};
+        QTest::newRow("a code") << "KV123\r" << 0 << "" << QStringList{"KV123"};
+        QTest::newRow("a code mended") << "KV124\b3\r" << 0 << "" << QStringList{"KV123"};
+        QTest::newRow("a code dropped") << "KV12\x1b"
+                                           "ab"
+                                        << 0 << "ab" << QStringList{};
+        QTest::newRow("text, a code, text") << "aKV7\rb" << 0 << "ab" << QStringList{"KV7"};
+    }
+    void codeReaderHandsOnOtherKeys() {
+        QFETCH(QString, typed);
+        QFETCH(int, waitMs);
+        QDialog window;
+        auto* field = new QLineEdit(&window);
+        auto* reader = new CodeReader(&window);
+        QStringList read;
+        connect(reader, &CodeReader::read, [&read](const QString& code) { read.append(code); });
+        window.show();
+        for (const QChar c : typed) {
+            if (c == QLatin1Char('\r'))
+                QTest::keyClick(field, Qt::Key_Return);
+            else if (c == QLatin1Char('\b'))
+                QTest::keyClick(field, Qt::Key_Backspace);
+            else if (c == QChar(0x1b))
+                QTest::keyClick(field, Qt::Key_Escape);
+            else
+                QTest::keyClick(field, c.toLatin1());
+        }
+        QTest::qWait(waitMs);
+        QTEST(field->text(), "text");
+        QTEST(read, "read");
+    }
+
     // Every entry field takes printable text only, whether typed or pasted
     // (a spreadsheet cell brings its line break, a web page its tab).
     void entryFieldsTakePrintableText_data() {

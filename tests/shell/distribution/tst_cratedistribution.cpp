@@ -118,6 +118,13 @@ class TestCrateDistribution : public QObject {
         window.findChild<QComboBox*>("CBStul")->setCurrentIndex(table - 1);
     }
 
+    // Types a code as a hand scanner does, into the control that has the focus.
+    static void scan(TFOpravka& window, const QString& code) {
+        QWidget* focused = window.focusWidget() ? window.focusWidget() : &window;
+        QTest::keyClicks(focused, code);
+        QTest::keyClick(focused, Qt::Key_Return);
+    }
+
 private slots:
     void init() { buildFixture(); }
     void cleanup() { installation_.reset(); }
@@ -158,6 +165,39 @@ private slots:
         // Crate 2 was left unplaced: its samples lose their old tables.
         QCOMPARE(tablesOfSamples(dir_), (QMap<int, int>{{1, 0}, {2, 0}, {3, 2}, {4, 2}, {5, 1}, {6, 1}}));
         QVERIFY(recorder.shown().isEmpty());
+    }
+
+    // Sample 1 lies in crate 2 at table 3, sample 3 in the unplaced crate 10,
+    // sample 5 in crate 1 at table 5, which the window does not offer.
+    void scannedCodeSelectsTheSamplesCrate() {
+        MessageRecorder recorder;
+        auto window = openWindow(true, 3);
+        auto* unplaced = window->findChild<QListWidget*>("LBBedny");
+        auto* atTable = window->findChild<QListWidget*>("LBStul");
+        auto* tables = window->findChild<QComboBox*>("CBStul");
+        window->findChild<QListWidget*>("LBOdrudy")->setFocus();
+
+        scan(*window, QStringLiteral("KV1"));
+        QCOMPARE(tables->currentText(), QStringLiteral("3"));
+        QCOMPARE(atTable->currentItem()->text(), crate2);
+        QCOMPARE(window->focusWidget(), atTable);
+
+        scan(*window, QStringLiteral("KV3"));
+        QCOMPARE(unplaced->currentItem()->text(), crate10);
+        QCOMPARE(window->focusWidget(), unplaced);
+        QVERIFY(recorder.shown().isEmpty());
+
+        scan(*window, QStringLiteral("KV5"));
+        scan(*window, QStringLiteral("KV99"));
+        QCOMPARE(
+            recorder.texts(),
+            (QStringList{"Upozornění|Přepravka 1 vzorku KV5 je u stolu 5, který toto rozdělení nenabízí.",
+                         "Upozornění|Vzorek s kódem KV99 v rozdělení přepravek není."}));
+        // Nothing moved: the crates stay where they were, the list keeps its choice.
+        QCOMPARE(itemsOf(unplaced), QStringList{crate10});
+        QCOMPARE(unplaced->currentItem()->text(), crate10);
+        QCOMPARE(tables->currentText(), QStringLiteral("3"));
+        QCOMPARE(itemsOf(atTable), QStringList{crate2});
     }
 
     void adjustmentPlacesCratesAtTheTablesOfTheirFirstSamples() {
