@@ -49,7 +49,8 @@ ModuleEntries recorders() {
         calls() << QStringList{"Katalog", text(e), text(x), QString::number(y), QString::number(s)}.join('|');
     };
     entries.vysledky = [](QWidget*, const char* e, const char* x, int32_t y, int32_t s) {
-        calls() << QStringList{"Vysledky", text(e), text(x), QString::number(y), QString::number(s)}.join('|');
+        calls() << QStringList{"Vysledky", text(e), text(x), QString::number(y), QString::number(s)}.join(
+            '|');
     };
     entries.popisnik = [](QWidget*, const char* p) { calls() << "Popisnik|" + text(p); };
     entries.dodavar = [](QWidget*, const char* e) { calls() << "Dodavar|" + text(e); };
@@ -142,10 +143,10 @@ private slots:
         const QStringList admin{"SluzbyAdministratora", "ExPristupDataVzorku", "ExPristupDataOsob",
                                 "ExPristupDataVin",     "ExPristupDataTypu",   "ExPristupDataPozn",
                                 "Aktualizace",          "ObnoveniDat",         "PopisyOdrud"};
-        const QList<QStringList> byState{
-            registration, preparation + statistics, registration + preparation + statistics,
-            QStringList{"ObodovaniVzorku", "Katalog", "Vysledky"} + statistics,
-            QStringList{"Katalog", "Vysledky"} + statistics};
+        const QList<QStringList> byState{registration, preparation + statistics,
+                                         registration + preparation + statistics,
+                                         QStringList{"ObodovaniVzorku", "Katalog", "Vysledky"} + statistics,
+                                         QStringList{"Katalog", "Vysledky"} + statistics};
         for (int state = 0; state < 5; ++state) {
             QTest::addRow("state %d, administrator", state) << state << true << byState[state] + admin;
             QTest::addRow("state %d, user", state) << state << false << byState[state];
@@ -157,36 +158,20 @@ private slots:
         QFETCH(QStringList, available);
         OpenExhibition open(state, administrator);
         TFMain window;
-        const QStringList governed{"RegistraceVzorku",
-                                   "SmazVzorek",
-                                   "UpravDataDodavatelu",
-                                   "UpravDataOdrud",
-                                   "UpravDataTypu",
-                                   "PripravaBodovani",
-                                   "VystupyProBodovani",
-                                   "ObodovaniVzorku",
-                                   "Katalog",
-                                   "Vysledky",
-                                   "StatVseobecne",
-                                   "StatVina",
-                                   "StatOsob",
-                                   "StatObce",
-                                   "SluzbyAdministratora",
-                                   "ExPristupDataVzorku",
-                                   "ExPristupDataOsob",
-                                   "ExPristupDataVin",
-                                   "ExPristupDataTypu",
-                                   "ExPristupDataPozn",
-                                   "Aktualizace",
-                                   "ObnoveniDat",
-                                   "PopisyOdrud"};
+        const QStringList governed{
+            "RegistraceVzorku",  "SmazVzorek",       "UpravDataDodavatelu",  "UpravDataOdrud",
+            "UpravDataTypu",     "PripravaBodovani", "VystupyProBodovani",   "ObodovaniVzorku",
+            "Katalog",           "Vysledky",         "StatVseobecne",        "StatVina",
+            "StatOsob",          "StatObce",         "SluzbyAdministratora", "ExPristupDataVzorku",
+            "ExPristupDataOsob", "ExPristupDataVin", "ExPristupDataTypu",    "ExPristupDataPozn",
+            "Aktualizace",       "ObnoveniDat",      "PopisyOdrud"};
         for (const QString& name : governed) {
             QVERIFY2(item(window, name), qPrintable(name));
             QVERIFY2(item(window, name)->isEnabled() == available.contains(name), qPrintable(name));
         }
         for (const char* always :
              {"NastaveniProgramu", "ZlohovaniDat", "NastaveniTiskarny", "NovePrihlaseni", "Konec",
-              "TiskDatabazeOsob", "ZruseniOsob", "OProgramu", "Verzekomponent", "Statistika"})
+              "TiskDatabazeOsob", "ZruseniOsob", "OProgramu", "Verzekomponent", "Statistika", "StitkyVzorku"})
             QVERIFY2(item(window, always)->isEnabled(), always);
         QCOMPARE(window.findChild<QLabel*>("LDemo")->isVisibleTo(&window), administrator);
         QCOMPARE(window.windowTitle(), "Kvasník™ v3 - Výstava : 2009");
@@ -202,6 +187,8 @@ private slots:
                              << "U&konči program" << QKeySequence("Ctrl+X");
         QTest::newRow("registration") << "RegistraceVzorku"
                                       << "Registrace &vzorků ..." << QKeySequence("Ctrl+V");
+        QTest::newRow("labels") << "StitkyVzorku"
+                                << "Š&títky vzorků ..." << QKeySequence();
         QTest::newRow("scoring") << "ObodovaniVzorku"
                                  << "&Obodování vzorků ..." << QKeySequence("Ctrl+O");
         QTest::newRow("catalogue") << "Katalog"
@@ -236,7 +223,7 @@ private slots:
         QCOMPARE(layout("Soubor"),
                  "NastaveniProgramu Aktualizace Zalohovani - NastaveniTiskarny - NovePrihlaseni - Konec");
         QCOMPARE(layout("BodovaniVin"),
-                 "RegistraceVzorku - PripravaBodovani VystupyProBodovani - ObodovaniVzorku");
+                 "RegistraceVzorku StitkyVzorku - PripravaBodovani VystupyProBodovani - ObodovaniVzorku");
         QCOMPARE(layout("VystavaVin"), "Katalog Vysledky - PopisyOdrud");
         QCOMPARE(layout("Databaze"),
                  "SmazVzorek - UpravDatabazi - TiskDatabazeOsob ZruseniOsob - SluzbyAdministratora");
