@@ -56,6 +56,17 @@ QSpinBox* whole(QWidget* parent, const QString& name, int minimum, int maximum) 
     return box;
 }
 
+// A row of fields, each after its caption.
+QHBoxLayout* captionedFields(QWidget* parent, std::initializer_list<std::pair<QString, QWidget*>> fields) {
+    auto* row = new QHBoxLayout;
+    for (const auto& [caption, field] : fields) {
+        row->addWidget(new QLabel(caption, parent));
+        row->addWidget(field);
+    }
+    row->addStretch();
+    return row;
+}
+
 } // namespace
 
 TFStitky::TFStitky(QWidget* parent, int supplier) : QDialog(parent) {
@@ -162,28 +173,17 @@ void TFStitky::arrange() {
     auto* archLabel = new QLabel(QStringLiteral("&Arch :"), sheet);
     archLabel->setBuddy(CBArch);
     sheetLayout->addRow(archLabel, CBArch);
-    auto* grid = new QHBoxLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Sloupců"), sheet));
-    grid->addWidget(ESloupcu);
-    grid->addWidget(new QLabel(QStringLiteral("řádků"), sheet));
-    grid->addWidget(ERadku);
-    grid->addStretch();
-    sheetLayout->addRow(QStringLiteral("Mřížka :"), grid);
-    auto* margins = new QHBoxLayout;
-    for (auto [caption, box] :
-         {std::pair{QStringLiteral("nahoře"), EOkrajHorni}, std::pair{QStringLiteral("dole"), EOkrajDolni},
-          std::pair{QStringLiteral("vlevo"), EOkrajLevy}, std::pair{QStringLiteral("vpravo"), EOkrajPravy}}) {
-        margins->addWidget(new QLabel(caption, sheet));
-        margins->addWidget(box);
-    }
-    sheetLayout->addRow(QStringLiteral("Okraje :"), margins);
-    auto* roll = new QHBoxLayout;
-    roll->addWidget(new QLabel(QStringLiteral("Šířka"), sheet));
-    roll->addWidget(ESirka);
-    roll->addWidget(new QLabel(QStringLiteral("výška"), sheet));
-    roll->addWidget(EVyska);
-    roll->addStretch();
-    sheetLayout->addRow(QStringLiteral("Štítek na roli :"), roll);
+    sheetLayout->addRow(
+        QStringLiteral("Mřížka :"),
+        captionedFields(sheet, {{QStringLiteral("Sloupců"), ESloupcu}, {QStringLiteral("řádků"), ERadku}}));
+    sheetLayout->addRow(QStringLiteral("Okraje :"),
+                        captionedFields(sheet, {{QStringLiteral("nahoře"), EOkrajHorni},
+                                                {QStringLiteral("dole"), EOkrajDolni},
+                                                {QStringLiteral("vlevo"), EOkrajLevy},
+                                                {QStringLiteral("vpravo"), EOkrajPravy}}));
+    sheetLayout->addRow(
+        QStringLiteral("Štítek na roli :"),
+        captionedFields(sheet, {{QStringLiteral("Šířka"), ESirka}, {QStringLiteral("výška"), EVyska}}));
     sheetLayout->addRow(LRozmer);
 
     auto* output = new QGroupBox(QStringLiteral(" Směrování výstupu "), this);

@@ -1,15 +1,11 @@
-#include "common/appstate.h"
-#include "exhibitionbuilder.h"
-#include "exhibitionsettings.h"
+#include "../shellfixture.h"
 #include "labels/labellayout.h"
 #include "labels/tfstitky.h"
 #include "machinesettings.h"
-#include "messagerecorder.h"
 #include "paths.h"
 #include "pdftext.h"
 #include "printing.h"
 #include "registration/tfvzorek.h"
-#include "testinstallation.h"
 #include "testprintserver.h"
 #include "viewer.h"
 
@@ -78,27 +74,17 @@ void click(QAbstractButton* button) {
 class TestLabels : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestInstallation> installation_;
-    QString dir_;
+    std::unique_ptr<ShellFixture> fixture_;
     QString pdf_;
 
     // 26 samples: Novák (1) brings codes 1 to 20, Dvořák (2) codes 21 to 26,
     // the last of them special. Crates of 12 by letter.
     void buildExhibition() {
-        installation_ = std::make_unique<TestInstallation>();
-        dir_ = installation_->createExhibition(2025);
-        AppState& state = appState();
-        state = AppState{};
-        state.programDir = installation_->programDir();
-        state.dataRoot = installation_->dataRoot();
-        state.exhibitionDir = dir_;
-        state.textsDir = paths::textsDir(dir_);
-        state.settingsFile = paths::settingsFile(dir_);
-        state.exhibition = ExhibitionSettings::read(state.settingsFile);
-        state.exhibition.specialMark = QLatin1Char('P');
-        pdf_ = paths::resolve(state.textsDir, QStringLiteral("Stitky.pdf"));
+        fixture_ = std::make_unique<ShellFixture>(2025);
+        appState().exhibition.specialMark = QLatin1Char('P');
+        pdf_ = paths::resolve(appState().textsDir, QStringLiteral("Stitky.pdf"));
 
-        ExhibitionBuilder builder(dir_);
+        ExhibitionBuilder& builder = fixture_->builder;
         QVERIFY(builder.clear(QStringLiteral("Vzorek.db")));
         QVERIFY(builder.clear(QStringLiteral("Osoba.db")));
         QVERIFY(builder.clear(QStringLiteral("Vino.db")));
@@ -139,7 +125,7 @@ private slots:
     void cleanup() {
         printing::setPrinterFactory({});
         viewer::setOpener({});
-        installation_.reset();
+        fixture_.reset();
     }
 
     void layoutGeometry_data() {
@@ -177,7 +163,7 @@ private slots:
     // the order of the codes; no supplier's name anywhere; every QR code
     // decodes to its sample's code.
     void labelSheetReadsBack() {
-        MessageRecorder recorder;
+        MessageRecorder& recorder = fixture_->recorder;
         TFStitky window(nullptr);
         window.show();
         QVERIFY(window.findChild<QRadioButton*>("RBVse")->isChecked());
@@ -218,7 +204,7 @@ private slots:
         QFETCH(QString, sheet);
         QFETCH(QList<double>, fields);
         QFETCH(QString, setting);
-        MessageRecorder recorder;
+        MessageRecorder& recorder = fixture_->recorder;
         {
             TFStitky window(nullptr);
             window.show();
@@ -249,7 +235,7 @@ private slots:
     }
 
     void refusals() {
-        MessageRecorder recorder;
+        MessageRecorder& recorder = fixture_->recorder;
         TFStitky window(nullptr);
         window.show();
         chooseSheet(window, "mrizka");
@@ -270,7 +256,6 @@ private slots:
     // From the registration window: the labels of the supplier of the last
     // sample, Dvořák's six.
     void supplierLabelsFromTheRegistrationWindow() {
-        MessageRecorder recorder;
         TFVzorek registration(nullptr);
         registration.show();
         QStringList shown;
@@ -298,7 +283,7 @@ private slots:
         QPrinter* printer = printing::currentPrinter();
         QVERIFY(printer);
         const QPageLayout before = printer->pageLayout();
-        MessageRecorder recorder;
+        MessageRecorder& recorder = fixture_->recorder;
         TFStitky window(nullptr);
         window.show();
         click(window.findChild<QRadioButton*>("RBRozsah"));
