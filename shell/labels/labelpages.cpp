@@ -44,8 +44,9 @@ public:
         const double side = std::min(inner.height(), inner.width() * 0.45);
         const QString code = samplecode::text(label.code);
         if (codes_) {
-            const QPointF corner(inner.left(), inner.top() + (inner.height() - side) / 2);
-            painter_.fillPath(qrcode::path(code, side).translated(corner), Qt::black);
+            // Drawn without smoothing, so that every module stays a sharp square.
+            const QRectF square(inner.left(), inner.top() + (inner.height() - side) / 2, side, side);
+            painter_.drawImage(square, qrcode::image(code));
         }
         const QRectF text(inner.left() + side + padding, inner.top(), inner.width() - side - padding,
                           inner.height());

@@ -2,7 +2,6 @@
 
 #include <qrencode.h>
 
-#include <cmath>
 #include <memory>
 
 namespace qrcode {
@@ -11,30 +10,23 @@ namespace {
 constexpr int quietZone = 4;
 }
 
-QPainterPath path(const QString& text, double side) {
+QImage image(const QString& text) {
     const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
         QRcode_encodeString(text.toUtf8().constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
-    QPainterPath dark;
     if (!code)
-        return dark;
+        return {};
     const int width = code->width;
-    const double exact = side / (width + 2 * quietZone);
-    const double module = exact >= 1 ? std::floor(exact) : exact;
-    const double origin = (side - module * width) / 2;
+    QImage modules(width + 2 * quietZone, width + 2 * quietZone, QImage::Format_Mono);
+    modules.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    modules.fill(0);
     for (int y = 0; y < width; ++y) {
         const unsigned char* row = code->data + y * width;
-        for (int x = 0; x < width;) {
-            if (!(row[x] & 1)) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width && (row[x] & 1))
-                ++x;
-            dark.addRect(origin + start * module, origin + y * module, (x - start) * module, module);
+        for (int x = 0; x < width; ++x) {
+            if (row[x] & 1)
+                modules.setPixel(x + quietZone, y + quietZone, 1);
         }
     }
-    return dark;
+    return modules;
 }
 
 } // namespace qrcode

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QPainterPath>
+#include <QImage>
 #include <QString>
 
-// The QR code of a text (libqrencode, error correction level M) as one path of
-// dark modules in a square of `side`, the quiet zone of four modules included
-// so that a scanner finds it. Modules are whole units of the device where the
-// square allows, so that every module prints alike. Empty when the text
-// cannot be encoded.
+// The QR code of a text (libqrencode, error correction level M) as a
+// black-and-white image of one pixel per module, with the quiet zone of four
+// modules around it that a scanner needs. Null when the text cannot be
+// encoded.
 namespace qrcode {
 
-QPainterPath path(const QString& text, double side);
+QImage image(const QString& text);
 
 } // namespace qrcode
