@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -46,6 +47,7 @@ QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, double minimum
     box->setDecimals(1);
     box->setSingleStep(0.5);
     box->setSuffix(QStringLiteral(" mm"));
+    box->setLocale(QLocale(QLocale::Czech));
     return box;
 }
 
@@ -125,6 +127,9 @@ void TFStitky::buildControls() {
     EOkrajPravy = millimetres(this, QStringLiteral("EOkrajPravy"), 0, 100);
     ESirka = millimetres(this, QStringLiteral("ESirka"), 15, 300);
     EVyska = millimetres(this, QStringLiteral("EVyska"), 15, 300);
+    // A common roll until one is chosen.
+    ESirka->setValue(50);
+    EVyska->setValue(30);
     LRozmer = new QLabel(this);
     LRozmer->setObjectName(QStringLiteral("LRozmer"));
 
@@ -178,9 +183,9 @@ void TFStitky::arrange() {
         captionedFields(sheet, {{QStringLiteral("Sloupců"), ESloupcu}, {QStringLiteral("řádků"), ERadku}}));
     sheetLayout->addRow(QStringLiteral("Okraje :"),
                         captionedFields(sheet, {{QStringLiteral("nahoře"), EOkrajHorni},
-                                                {QStringLiteral("dole"), EOkrajDolni},
-                                                {QStringLiteral("vlevo"), EOkrajLevy},
-                                                {QStringLiteral("vpravo"), EOkrajPravy}}));
+                                                {QStringLiteral("dole"), EOkrajDolni}}));
+    sheetLayout->addRow(QString(), captionedFields(sheet, {{QStringLiteral("vlevo"), EOkrajLevy},
+                                                           {QStringLiteral("vpravo"), EOkrajPravy}}));
     sheetLayout->addRow(
         QStringLiteral("Štítek na roli :"),
         captionedFields(sheet, {{QStringLiteral("Šířka"), ESirka}, {QStringLiteral("výška"), EVyska}}));
