@@ -7,9 +7,9 @@
 #include <optional>
 
 // The code that a bottle label carries and a hand scanner types: "KV" and the
-// sample's code (Vzorek.Kod), which is unique within an exhibition and never
-// given again. The letters keep a scanned code apart from typed points and
-// from the windows' own keys.
+// sample's code (Vzorek.Kod), which is unique within an exhibition. The
+// letters keep a scanned code apart from typed points and from the windows'
+// own keys, and stand at the same keys on Czech and English keyboards.
 namespace samplecode {
 
 inline const QString prefix = QStringLiteral("KV");
