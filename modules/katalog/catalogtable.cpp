@@ -1,6 +1,7 @@
 #include "catalogtable.h"
 
 #include "progress.h"
+#include "rowreader.h"
 #include "tabledefs.h"
 #include "tablefile.h"
 
@@ -68,11 +69,11 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
 
     QList<qint64> codes;
     {
-        QSqlQuery read = katalog.prepare(QStringLiteral("SELECT Kod FROM vz.Vzorek ORDER BY Kod"));
-        if (!read.exec())
-            return false;
+        RowReader read(katalog, QStringLiteral("SELECT Kod FROM vz.Vzorek ORDER BY Kod"));
         while (read.next())
-            codes.append(read.value(0).toLongLong());
+            codes.append(read.integer(0));
+        if (!read.ok())
+            return false;
     }
     progress.start(QStringLiteral("Příprava databáze KATALOG ..."), int(codes.size()));
 

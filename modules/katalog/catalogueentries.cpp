@@ -7,8 +7,8 @@
 #include "progress.h"
 #include "tablefile.h"
 
+#include "rowreader.h"
 #include <QHash>
-#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -111,28 +111,27 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
     // What the catalogue line does not carry, by sample number.
     QHash<QString, KatalogRow> rows;
     {
-        QSqlQuery query = katalog.prepare(QStringLiteral("SELECT PisCis, Pismeno, Obec, COALESCE(Body, 0), "
-                                                         "Prirodni FROM Katalog"));
-        if (!query.exec())
-            return std::nullopt;
+        RowReader query(katalog, QStringLiteral("SELECT PisCis, Pismeno, Obec, COALESCE(Body, 0), "
+                                                "Prirodni FROM Katalog"));
         while (query.next())
-            rows.insert(query.value(0).toString(),
-                        {query.value(1).toString(), query.value(2).toString(), query.value(3).toDouble(),
-                         query.value(4).toInt() == 0, 0, 0});
+            rows.insert(query.text(0),
+                        {query.text(1), query.text(2), query.real(3), int(query.integer(4)) == 0, 0, 0});
+        if (!query.ok())
+            return std::nullopt;
     }
     {
-        QSqlQuery query =
-            vzorek.prepare(QStringLiteral("SELECT COALESCE(Pismeno, '') || ' ' || COALESCE(CAST(Cislo AS "
-                                          "TEXT), ''), Kod_Osoby, Kod FROM Vzorek"));
-        if (!query.exec())
-            return std::nullopt;
+        RowReader query(vzorek,
+                        QStringLiteral("SELECT COALESCE(Pismeno, '') || ' ' || COALESCE(CAST(Cislo AS "
+                                       "TEXT), ''), Kod_Osoby, Kod FROM Vzorek"));
         while (query.next()) {
-            const auto row = rows.find(query.value(0).toString());
+            const auto row = rows.find(query.text(0));
             if (row != rows.end()) {
-                row->supplierCode = query.value(1).toInt();
-                row->sample = query.value(2).toInt();
+                row->supplierCode = int(query.integer(1));
+                row->sample = int(query.integer(2));
             }
         }
+        if (!query.ok())
+            return std::nullopt;
     }
 
     const MarkThresholds thresholds =

@@ -4,9 +4,7 @@
 #include "decimaltext.h"
 #include "inifile.h"
 #include "progress.h"
-#include "tablefile.h"
-
-#include <QSqlQuery>
+#include "rowreader.h"
 
 namespace {
 
@@ -37,19 +35,15 @@ bool CatalogueGenerator::write(const LineSink& out, Progress& progress) {
 
 bool CatalogueGenerator::writePass(const QString& where, const QVariantList& values, const LineSink& out,
                                    Progress& progress) {
-    QSqlQuery query = katalog_.prepare(columns + where + QStringLiteral("ORDER BY rowid"));
-    query.setForwardOnly(true);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return false;
+    RowReader query(katalog_, columns + where + QStringLiteral("ORDER BY rowid"), values);
     QList<Record> records;
     while (query.next()) {
-        records.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
-                        query.value(3).toString(), query.value(4).toString(), query.value(5).toString(),
-                        query.value(6).toString(), query.value(7).toString(), query.value(8).toDouble(),
-                        query.value(9).toInt(), query.value(10).toString()});
+        records.append({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4),
+                        query.text(5), query.text(6), query.text(7), query.real(8), int(query.integer(9)),
+                        query.text(10)});
     }
+    if (!query.ok())
+        return false;
     progress.start(passTitle, int(records.size()));
 
     // Before the first record the remembered group is empty, so a first

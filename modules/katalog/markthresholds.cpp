@@ -1,10 +1,10 @@
 #include "markthresholds.h"
 
 #include "progress.h"
+#include "rowreader.h"
 #include "tablefile.h"
 
 #include <QList>
-#include <QSqlQuery>
 
 namespace {
 
@@ -36,14 +36,12 @@ MarkThresholds MarkThresholds::wholeCatalogue(TableFile& vzorek, const std::arra
         return result;
     const int samples = vzorek.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt();
     progress.start(QStringLiteral("Zjišťování vzorků pro označení ..."), samples);
-    QSqlQuery query = vzorek.prepare(QStringLiteral("SELECT COALESCE(Body, 0) AS b FROM Vzorek ORDER BY b"));
+    RowReader query(vzorek, QStringLiteral("SELECT COALESCE(Body, 0) AS b FROM Vzorek ORDER BY b"));
     QList<double> ascending;
     ascending.reserve(samples);
-    if (query.exec()) {
-        while (query.next()) {
-            ascending.append(query.value(0).toDouble());
-            progress.step();
-        }
+    while (query.next()) {
+        ascending.append(query.real(0));
+        progress.step();
     }
     result.whole_ = thresholdsOf(ascending, percents);
     return result;
@@ -57,20 +55,18 @@ MarkThresholds MarkThresholds::perLetter(TableFile& vzorek, const std::array<int
         return result;
     const int samples = vzorek.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt();
     progress.start(QStringLiteral("Zjišťování vzorků pro označení - fáze 1/2 ..."), samples);
-    QSqlQuery query = vzorek.prepare(
-        QStringLiteral("SELECT Pismeno, COALESCE(Body, 0) AS b FROM Vzorek ORDER BY Pismeno, b"));
+    RowReader query(vzorek,
+                    QStringLiteral("SELECT Pismeno, COALESCE(Body, 0) AS b FROM Vzorek ORDER BY Pismeno, b"));
     // The scores of each letter, ascending; samples without a letter form no group.
     QList<std::pair<QString, QList<double>>> groups;
-    if (query.exec()) {
-        while (query.next()) {
-            const QString letter = query.value(0).toString();
-            if (!letter.isEmpty()) {
-                if (groups.isEmpty() || groups.last().first != letter)
-                    groups.append({letter, {}});
-                groups.last().second.append(query.value(1).toDouble());
-            }
-            progress.step();
+    while (query.next()) {
+        const QString letter = query.text(0);
+        if (!letter.isEmpty()) {
+            if (groups.isEmpty() || groups.last().first != letter)
+                groups.append({letter, {}});
+            groups.last().second.append(query.real(1));
         }
+        progress.step();
     }
     progress.start(QStringLiteral("Zjišťování vzorků pro označení - fáze 2/2 ..."), int(groups.size()));
     for (const auto& [letter, ascending] : groups) {

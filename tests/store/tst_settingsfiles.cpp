@@ -7,6 +7,8 @@
 #include "testinstallation.h"
 
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -221,6 +223,27 @@ private slots:
         const QString text = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy ČŘŠŽÝÁÍÉÚŮĎŤŇ™®");
         QCOMPARE(codepage::decode(codepage::encode(text)), text);
         QCOMPARE(codepage::encode(QStringLiteral("č")), QByteArray("\xe8"));
+    }
+
+    // The quick tables give the converter's bytes, its substitutes included.
+    void codePageConvertsAsTheConverter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("czech") << QStringLiteral("Vinařský spolek Šardice, Žernoseky ™ „výběr“ – 12,5");
+        QTest::newRow("outside the code page") << QStringLiteral("Müller Жданов Ω 🍷 end");
+        QTest::newRow("control characters") << QStringLiteral("a\tb\r\n\x01");
+        QTest::newRow("empty") << QString();
+    }
+    void codePageConvertsAsTheConverter() {
+        QFETCH(QString, text);
+        QStringEncoder encoder("windows-1250");
+        QCOMPARE(codepage::encode(text), QByteArray(encoder.encode(text)));
+    }
+    void codePageDecodesEveryByteAsTheConverter() {
+        QByteArray every;
+        for (int byte = 0; byte < 256; ++byte)
+            every.append(static_cast<char>(byte));
+        QStringDecoder decoder("windows-1250");
+        QCOMPARE(codepage::decode(every), QString(decoder.decode(every)));
     }
 };
 
