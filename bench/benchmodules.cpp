@@ -14,8 +14,12 @@
 #include "statovac/exhibitiondata.h"
 #include "statovac/generalstatistics.h"
 #include "statovac/progress.h"
+#include "tabledefs.h"
 #include "tablefile.h"
 
+#include <QDir>
+
+#include <limits>
 #include <memory>
 
 namespace benchoperations {
@@ -156,6 +160,42 @@ struct Catalogue {
     int samples;
 };
 
+// The floor of the catalogue table rebuild: the same rows read and written
+// once with the same settings, by SQL alone. In a copy of the work table
+// beside the exhibition, one transaction empties it, fills it by the
+// rebuild's own statement over every sample and builds its indexes once.
+class RebuildFloor {
+public:
+    explicit RebuildFloor(const Exhibition& exhibition) {
+        const QString dir = exhibition.workDir + QStringLiteral("Podlaha/");
+        QDir(dir).removeRecursively();
+        const QString file = QStringLiteral("Katalog.db");
+        if (!QDir().mkpath(dir) || !TableFile::create(dir, file) || !table_.open(dir, file) ||
+            !table_.attach(exhibition.exhibitionDir, QStringLiteral("Vzorek.db"), QStringLiteral("vz")) ||
+            !table_.attach(exhibition.exhibitionDir, QStringLiteral("Vino.db"), QStringLiteral("vi")) ||
+            !table_.attach(exhibition.exhibitionDir, QStringLiteral("Osoba.db"), QStringLiteral("os")))
+            table_.close();
+        table_.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    }
+
+    void run() {
+        const tabledefs::Table* definition = tabledefs::find(QStringLiteral("Katalog.db"));
+        if (!table_.isOpen() || !definition || !table_.transaction())
+            return;
+        table_.exec(QStringLiteral("DELETE FROM Katalog"));
+        for (const tabledefs::Index& index : definition->indexes)
+            table_.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index.name));
+        table_.exec(catalogtable::fillStatement(),
+                    {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()});
+        for (const QString& statement : definition->indexSql())
+            table_.exec(statement);
+        table_.commit();
+    }
+
+private:
+    TableFile table_;
+};
+
 CatalogueOptions catalogueOptions(int order, CatalogueOptions::Marking marking, bool perLetter,
                                   int wineYear) {
     CatalogueOptions options;
@@ -175,14 +215,13 @@ CatalogueOptions catalogueOptions(int order, CatalogueOptions::Marking marking, 
 
 QList<harness::Operation> catalogue(const Exhibition& exhibition) {
     auto c = std::make_shared<Catalogue>(exhibition);
-    const auto samplesFloor = [c] {
-        bareRead(c->vzorek, QStringLiteral("SELECT * FROM Vzorek ORDER BY rowid"));
-    };
+    auto bareRebuild = std::make_shared<RebuildFloor>(exhibition);
+    const auto rebuildFloor = [bareRebuild] { bareRebuild->run(); };
     const auto katalogFloor = [c] {
         bareRead(c->katalog, QStringLiteral("SELECT * FROM Katalog ORDER BY rowid"));
     };
     QList<harness::Operation> operations{
-        {QStringLiteral("catalogue table rebuild"), [c] { return c->rebuild(); }, samplesFloor}};
+        {QStringLiteral("catalogue table rebuild"), [c] { return c->rebuild(); }, rebuildFloor}};
     using Marking = CatalogueOptions::Marking;
     const QList<std::pair<QString, Marking>> markings{{QStringLiteral("no marks"), Marking::None},
                                                       {QStringLiteral("marks by points"), Marking::Points},
@@ -204,7 +243,10 @@ QList<harness::Operation> catalogue(const Exhibition& exhibition) {
                            const QString file = c->write(perLetter);
                            return !file.isEmpty() && c->renumber(file);
                        },
-                       samplesFloor});
+                       [rebuildFloor, katalogFloor] {
+                           rebuildFloor();
+                           katalogFloor();
+                       }});
     return operations;
 }
 

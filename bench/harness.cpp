@@ -63,6 +63,11 @@ bool copiesWholeTables(const QString& name) {
     return name.startsWith(QLatin1String("catalogue, full")) || name.startsWith(QLatin1String("backup"));
 }
 
+// The published results: documents of the whole exhibition, each in 3 s.
+bool publishesResults(const QString& name) {
+    return name.startsWith(QLatin1String("results "));
+}
+
 // The full catalogue and the backup copy whole tables; every other operation
 // works on what one window shows, and the registration window opens at once.
 double goalMilliseconds(const Result& result) {
@@ -70,7 +75,7 @@ double goalMilliseconds(const Result& result) {
         return 300; // the queue at the desk waits for it
     if (result.samples > ordinary)
         return largeMilliseconds;
-    return copiesWholeTables(result.name) ? 3000 : 1000;
+    return copiesWholeTables(result.name) || publishesResults(result.name) ? 3000 : 1000;
 }
 
 // How far above its floor an operation may stand; 0 for no goal.
@@ -110,6 +115,8 @@ int floorGoalSamples(const QList<Result>& results) {
 
 Result measure(const Operation& operation, int samples) {
     Result result{operation.name, samples};
+    if (operation.prepare)
+        operation.prepare();
     QList<double> times;
     QList<double> floors;
     for (int i = 0; i < operation.repeats; ++i) {
@@ -165,7 +172,8 @@ QString table(const QList<Result>& results) {
 
 QStringList goals() {
     return {
-        QStringLiteral("up to N = %1: every operation under 1 s, the full catalogue and the backup under 3 s")
+        QStringLiteral("up to N = %1: every operation under 1 s, the full catalogue, the backup and each "
+                       "output of the published results under 3 s")
             .arg(ordinary),
         QStringLiteral("above N = %1: every operation under %2 s")
             .arg(ordinary)

@@ -16,6 +16,9 @@ struct Operation {
     // The floor: the bare SQLite work on the same rows.
     std::function<void()> floor;
     int repeats = 5;
+    // Run once before the measurement, untimed: what a window has done before
+    // the user asks for the operation.
+    std::function<void()> prepare = {};
     // Run once after the measurement, to leave the exhibition as it was.
     std::function<void()> cleanup = {};
 };

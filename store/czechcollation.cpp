@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace czech {
 
@@ -59,9 +61,23 @@ int Ranking::add(const QString& text) {
 }
 
 void Ranking::rank() {
+    // Each text's collation keys are made once: comparing two keys gives the
+    // collator's order for a fraction of what the collator's comparison costs.
+    std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> keys;
+    keys.reserve(size_t(texts_.size()));
+    for (const QString& text : std::as_const(texts_))
+        keys.emplace_back(collator(Qt::CaseInsensitive).sortKey(text),
+                          collator(Qt::CaseSensitive).sortKey(text));
     QList<int> order(texts_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [this](int a, int b) { return less(texts_.at(a), texts_.at(b)); });
+    std::sort(order.begin(), order.end(), [this, &keys](int a, int b) {
+        int result = keys[size_t(a)].first.compare(keys[size_t(b)].first);
+        if (result == 0)
+            result = keys[size_t(a)].second.compare(keys[size_t(b)].second);
+        if (result == 0)
+            result = texts_.at(a).compare(texts_.at(b));
+        return result < 0;
+    });
     ranks_.resize(texts_.size());
     for (int place = 0; place < order.size(); ++place)
         ranks_[order.at(place)] = place;

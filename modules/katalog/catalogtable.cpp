@@ -105,6 +105,10 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     return true;
 }
 
+QString fillStatement() {
+    return fillRange;
+}
+
 int countAtLeast(TableFile& katalog, double threshold) {
     return katalog.scalar(QStringLiteral("SELECT COUNT(*) FROM Katalog WHERE Body >= ?"), {threshold}, -1)
         .toInt();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Progress;
 class TableFile;
 
@@ -18,6 +20,11 @@ bool empty(TableFile& katalog);
 // failure, with nothing added.
 bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
           Progress& progress);
+
+// The statement that fills the table with the samples whose codes lie
+// between its two bound values, the samples, varieties and suppliers
+// attached as the schemas vz, vi and os.
+QString fillStatement();
 
 // The number of records whose score is at least `threshold`; -1 on failure.
 int countAtLeast(TableFile& katalog, double threshold);

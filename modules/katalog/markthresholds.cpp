@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 MarkThresholds::Scores thresholdsOf(const QList<double>& ascending, const std::array<int, 3>& percents) {
@@ -36,13 +38,14 @@ MarkThresholds MarkThresholds::wholeCatalogue(TableFile& vzorek, const std::arra
         return result;
     const int samples = vzorek.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt();
     progress.start(QStringLiteral("Zjišťování vzorků pro označení ..."), samples);
-    RowReader query(vzorek, QStringLiteral("SELECT COALESCE(Body, 0) AS b FROM Vzorek ORDER BY b"));
+    RowReader query(vzorek, QStringLiteral("SELECT COALESCE(Body, 0) FROM Vzorek"));
     QList<double> ascending;
     ascending.reserve(samples);
     while (query.next()) {
         ascending.append(query.real(0));
         progress.step();
     }
+    std::sort(ascending.begin(), ascending.end());
     result.whole_ = thresholdsOf(ascending, percents);
     return result;
 }
@@ -55,22 +58,19 @@ MarkThresholds MarkThresholds::perLetter(TableFile& vzorek, const std::array<int
         return result;
     const int samples = vzorek.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt();
     progress.start(QStringLiteral("Zjišťování vzorků pro označení - fáze 1/2 ..."), samples);
-    RowReader query(vzorek,
-                    QStringLiteral("SELECT Pismeno, COALESCE(Body, 0) AS b FROM Vzorek ORDER BY Pismeno, b"));
-    // The scores of each letter, ascending; samples without a letter form no group.
-    QList<std::pair<QString, QList<double>>> groups;
+    RowReader query(vzorek, QStringLiteral("SELECT Pismeno, COALESCE(Body, 0) FROM Vzorek"));
+    // The scores of each letter; samples without a letter form no group.
+    QHash<QString, QList<double>> groups;
     while (query.next()) {
         const QString letter = query.text(0);
-        if (!letter.isEmpty()) {
-            if (groups.isEmpty() || groups.last().first != letter)
-                groups.append({letter, {}});
-            groups.last().second.append(query.real(1));
-        }
+        if (!letter.isEmpty())
+            groups[letter].append(query.real(1));
         progress.step();
     }
     progress.start(QStringLiteral("Zjišťování vzorků pro označení - fáze 2/2 ..."), int(groups.size()));
-    for (const auto& [letter, ascending] : groups) {
-        result.letters_.insert(letter, thresholdsOf(ascending, percents));
+    for (auto group = groups.begin(); group != groups.end(); ++group) {
+        std::sort(group->begin(), group->end());
+        result.letters_.insert(group.key(), thresholdsOf(*group, percents));
         progress.step();
     }
     return result;

@@ -11,7 +11,8 @@ class TableFile;
 // The scores from which the three percentage marks are given, for the whole
 // catalogue or for each variety letter. For N samples in ascending order of
 // score, the threshold of a mark with percentage P is the score at position
-// round(N * P / 100) (halves to even), 0 when that position is 0.
+// round(N * P / 100) (halves to even), 0 when that position is 0. A sample
+// without a score counts as 0, as does a score that is not a number.
 class MarkThresholds {
 public:
     using Scores = std::array<double, 3>;
