@@ -97,6 +97,9 @@ QStringList lines(const BookDocument& document, const QString& imageBase) {
     return page.finishedLines();
 }
 
+// Qt maps a PNG's quality to zlib's compression level (100 - quality) * 9 / 91.
+constexpr int fastestPngQuality = 80;
+
 QString write(const BookDocument& document, const QString& path) {
     const QFileInfo info(path);
     const QString imageBase = info.completeBaseName();
@@ -108,7 +111,9 @@ QString write(const BookDocument& document, const QString& path) {
         if (block.kind != BookBlock::Kind::Chart)
             continue;
         const QString file = info.absolutePath() + QLatin1Char('/') + chartName(imageBase, ++charts);
-        if (!block.image.save(file, "PNG"))
+        // The fastest compression: a chart's large even areas pack nearly as
+        // well, and the default level spends more time than the whole book.
+        if (!block.image.save(file, "PNG", fastestPngQuality))
             return QStringLiteral("Obrázek nelze uložit do souboru ") + file + QLatin1Char('!');
     }
     return {};

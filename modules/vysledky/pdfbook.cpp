@@ -1,6 +1,7 @@
 #include "pdfbook.h"
 
 #include "katalog/progress.h"
+#include "laidtexts.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -29,8 +30,8 @@ class Pages {
 public:
     Pages(QPdfWriter& writer, const BookDocument& document)
         : writer_(writer), document_(document), width_(writer.width()), height_(writer.height()),
-          text_(font(9)), bold_(font(9, true)), heading_(font(15, true)), subheading_(font(11, true)),
-          title_(font(22, true)), footer_(font(8)) {
+          text_(font(9), &writer), bold_(font(9, true), &writer), heading_(font(15, true), &writer),
+          subheading_(font(11, true), &writer), title_(font(22, true), &writer), footer_(font(8), &writer) {
         footerHeight_ = lineHeight(footer_) * 2;
     }
 
@@ -52,7 +53,7 @@ public:
     QList<int> headingPages;
 
 private:
-    double lineHeight(const QFont& f) const { return QFontMetricsF(f, &writer_).lineSpacing(); }
+    static double lineHeight(const LaidTexts& f) { return f.lineSpacing(); }
     double bottom() const { return height_ - footerHeight_; }
 
     void newPage() {
@@ -66,9 +67,8 @@ private:
     void drawFooter() {
         if (!painter_ || !document_.pageNumbers || page_ == 1)
             return;
-        painter_->setFont(footer_);
-        painter_->drawText(QRectF(0, height_ - lineHeight(footer_), width_, lineHeight(footer_)),
-                           Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Strana %1").arg(page_));
+        footer_.draw(*painter_, QRectF(0, height_ - lineHeight(footer_), width_, lineHeight(footer_)),
+                     Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("Strana %1").arg(page_));
     }
 
     // Room for `height` on this page, else a new one.
@@ -80,39 +80,34 @@ private:
         return true;
     }
 
-    void line(const QFont& f, const QString& text, Qt::Alignment align, double before = 0) {
+    void line(LaidTexts& f, const QString& text, Qt::Alignment align, double before = 0) {
         const double h = lineHeight(f);
         fit(before + h);
         if (y_ > 0)
             y_ += before;
-        if (painter_) {
-            painter_->setFont(f);
-            painter_->drawText(QRectF(0, y_, width_, h), align | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        }
+        if (painter_)
+            f.draw(*painter_, QRectF(0, y_, width_, h), align | Qt::AlignVCenter | Qt::TextSingleLine, text);
         y_ += h;
     }
 
     void wrapped(const QString& text) {
         const QRectF room(0, 0, width_, bottom());
-        const double h = QFontMetricsF(text_, &writer_).boundingRect(room, Qt::TextWordWrap, text).height();
+        const double h = text_.wrappedHeight(room, text);
         fit(h);
-        if (painter_) {
-            painter_->setFont(text_);
-            painter_->drawText(QRectF(0, y_, width_, h), Qt::TextWordWrap, text);
-        }
+        if (painter_)
+            text_.draw(*painter_, QRectF(0, y_, width_, h), Qt::TextWordWrap, text);
         y_ += h;
     }
 
-    void cells(const QStringList& texts, const QFont& f) {
+    void cells(const QStringList& texts, LaidTexts& f) {
         const double h = lineHeight(f) * 1.15;
         if (painter_) {
-            painter_->setFont(f);
             const double pad = width_ * 0.004;
             double x = 0;
             for (qsizetype i = 0; i < texts.size() && i < columns_->widths.size(); ++i) {
                 const double w = columns_->widths[i] * width_;
-                painter_->drawText(QRectF(x + pad, y_, w - 2 * pad, h),
-                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts[i]);
+                f.draw(*painter_, QRectF(x + pad, y_, w - 2 * pad, h),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, texts[i]);
                 x += w;
             }
         }
@@ -142,11 +137,10 @@ private:
             const double h = lineHeight(text_) * 1.3;
             fit(h);
             if (painter_) {
-                painter_->setFont(text_);
                 const QRectF rect(0, y_, width_, h);
-                painter_->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, block.cells.value(0));
+                text_.draw(*painter_, rect, Qt::AlignLeft | Qt::AlignVCenter, block.cells.value(0));
                 const int page = n < headingPages.size() ? headingPages[n] : 0;
-                painter_->drawText(rect, Qt::AlignRight | Qt::AlignVCenter, QString::number(page));
+                text_.draw(*painter_, rect, Qt::AlignRight | Qt::AlignVCenter, QString::number(page));
             }
             ++n;
             y_ += h;
@@ -215,7 +209,7 @@ private:
     const BookDocument& document_;
     const double width_;
     const double height_;
-    const QFont text_, bold_, heading_, subheading_, title_, footer_;
+    LaidTexts text_, bold_, heading_, subheading_, title_, footer_;
     double footerHeight_ = 0;
     QPainter* painter_ = nullptr;
     const BookBlock* columns_ = nullptr;
