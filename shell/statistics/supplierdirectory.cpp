@@ -1,18 +1,13 @@
 #include "supplierdirectory.h"
 
+#include "rowreader.h"
 #include "tablefile.h"
 
-#include <QSqlQuery>
-
 SupplierDirectory::SupplierDirectory(TableFile& suppliers) {
-    QSqlQuery query = suppliers.prepare(
-        QStringLiteral("SELECT Kod, Prijmeni, Jmeno, Adresa, Obec FROM Osoba ORDER BY Kod"));
-    if (!query.exec())
-        return;
-    while (query.next()) {
-        byCode_.insert(query.value(0).toInt(), {query.value(1).toString(), query.value(2).toString(),
-                                                query.value(3).toString(), query.value(4).toString()});
-    }
+    RowReader query(suppliers,
+                    QStringLiteral("SELECT Kod, Prijmeni, Jmeno, Adresa, Obec FROM Osoba ORDER BY Kod"));
+    while (query.next())
+        byCode_.insert(int(query.integer(0)), {query.text(1), query.text(2), query.text(3), query.text(4)});
 }
 
 const SupplierRecord* SupplierDirectory::find(int code) const {

@@ -3,6 +3,7 @@
 #include "common/progresssteps.h"
 #include "czechcollation.h"
 #include "pointsformat.h"
+#include "rowreader.h"
 #include "supplierdirectory.h"
 #include "tablefile.h"
 
@@ -143,16 +144,16 @@ QStringList rankingLines(TableFile& samples, TableFile& varieties, TableFile& su
     QStringList lines;
     const QHash<QString, QString> names = varietyNames(varieties);
     const SupplierDirectory directory(suppliers);
-    QSqlQuery query = samples.prepare(
+    RowReader query(
+        samples,
         QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Poznamka, Rocnik, Body, Kod_Osoby FROM Vzorek"));
-    if (!query.exec())
-        return lines;
     QList<RankedSample> rows;
     while (query.next()) {
-        rows.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toString(),
-                     query.value(3).toString(), query.value(4).toString(), query.value(6).toInt(),
-                     query.value(5).toDouble(), !query.value(5).isNull()});
+        rows.append({query.text(0), int(query.integer(1)), query.text(2), query.text(3), query.text(4),
+                     int(query.integer(6)), query.real(5), !query.isNull(5)});
     }
+    if (!query.ok())
+        return lines;
     const QString tab = QStringLiteral("\t");
     lines.reserve(rows.size());
     for (const RankedSample* ranked : bestFirst(rows)) {
