@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -145,16 +146,15 @@ int main(int argc, char** argv) {
             results.append(runSize(programDir, samples, parser.value(repeats).toInt(), parser.value(only),
                                    parser.value(keep)));
     }
-    // Rows of one operation next to each other, smallest N first.
-    std::stable_sort(
-        results.begin(), results.end(), [&results](const harness::Result& a, const harness::Result& b) {
-            const auto first = [&results](const QString& name) {
-                return std::find_if(results.begin(), results.end(),
-                                    [&name](const harness::Result& r) { return r.name == name; }) -
-                       results.begin();
-            };
-            return first(a.name) < first(b.name);
-        });
+    // Rows of one operation next to each other, smallest N first, the
+    // operations in the order they first ran.
+    QHash<QString, qsizetype> firstRun;
+    for (qsizetype i = 0; i < results.size(); ++i)
+        firstRun.insert(results[i].name, std::min(firstRun.value(results[i].name, i), i));
+    std::stable_sort(results.begin(), results.end(),
+                     [&firstRun](const harness::Result& a, const harness::Result& b) {
+                         return firstRun.value(a.name) < firstRun.value(b.name);
+                     });
     std::printf("Goals:\n- %s\n\n", qPrintable(harness::goals().join(QStringLiteral("\n- "))));
     std::printf("%s\n", qPrintable(harness::table(results)));
     const QStringList misses = harness::misses(results);

@@ -63,19 +63,23 @@ bool copiesWholeTables(const QString& name) {
     return name.startsWith(QLatin1String("catalogue, full")) || name.startsWith(QLatin1String("backup"));
 }
 
-// The published results: documents of the whole exhibition, each in 3 s.
-bool publishesResults(const QString& name) {
-    return name.startsWith(QLatin1String("results "));
+// The outputs of the published results: documents of a page or more for
+// every grower and a line for every sample, each in 3 s up to `ordinary`;
+// above it they are as long as the exhibition and held to their growth only.
+bool isResultsDocument(const QString& name) {
+    return name.startsWith(QLatin1String("results ")) && !name.startsWith(QLatin1String("results gathering"));
 }
 
 // The full catalogue and the backup copy whole tables; every other operation
 // works on what one window shows, and the registration window opens at once.
+// 0 for no goal.
 double goalMilliseconds(const Result& result) {
     if (result.name.startsWith(QLatin1String("registration window, opening")))
         return 300; // the queue at the desk waits for it
     if (result.samples > ordinary)
-        return largeMilliseconds;
-    return copiesWholeTables(result.name) || publishesResults(result.name) ? 3000 : 1000;
+        return isResultsDocument(result.name) ? 0 : largeMilliseconds;
+    // The gathering of the results rebuilds and reads the whole catalogue.
+    return copiesWholeTables(result.name) || result.name.startsWith(QLatin1String("results ")) ? 3000 : 1000;
 }
 
 // How far above its floor an operation may stand; 0 for no goal.
@@ -172,10 +176,11 @@ QString table(const QList<Result>& results) {
 
 QStringList goals() {
     return {
-        QStringLiteral("up to N = %1: every operation under 1 s, the full catalogue, the backup and each "
-                       "output of the published results under 3 s")
+        QStringLiteral("up to N = %1: every operation under 1 s, the full catalogue, the backup, the "
+                       "gathering of the results and each output of the published results under 3 s")
             .arg(ordinary),
-        QStringLiteral("above N = %1: every operation under %2 s")
+        QStringLiteral("above N = %1: every operation under %2 s but the outputs of the published results, "
+                       "documents as long as the exhibition, held to their growth")
             .arg(ordinary)
             .arg(largeMilliseconds / 1000),
         QStringLiteral("at the largest N up to %1: registration within 2 × its floor, the full catalogue "
@@ -198,7 +203,7 @@ QStringList misses(const QList<Result>& results) {
             continue;
         }
         const QString at = QStringLiteral("%1 at N = %2: ").arg(result.name).arg(result.samples);
-        if (result.median > goalMilliseconds(result))
+        if (goalMilliseconds(result) > 0 && result.median > goalMilliseconds(result))
             lines.append(at + QStringLiteral("%1 ms (goal %2 ms)")
                                   .arg(figure(result.median))
                                   .arg(goalMilliseconds(result)));
