@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -332,9 +333,7 @@ void checkWindowSize(const QWidget* window, QStringList& faults) {
                       .arg(nameOf(window), sizeText(outer), sizeText(available));
 }
 
-} // namespace
-
-QStringList find(QWidget* window, const Allowances& allowances) {
+QStringList findInShownPages(QWidget* window, const Allowances& allowances) {
     QStringList faults;
     checkWindowSize(window, faults);
     QList<QWidget*> controls;
@@ -348,6 +347,31 @@ QStringList find(QWidget* window, const Allowances& allowances) {
             controls.append(widget);
     }
     checkOverlaps(controls, window, faults);
+    return faults;
+}
+
+} // namespace
+
+QStringList find(QWidget* window, const Allowances& allowances) {
+    QStringList faults = findInShownPages(window, allowances);
+    // The pages behind tabs are shown one after another, each tab widget's in
+    // turn, and put back as they were.
+    const QList<QTabWidget*> tabWidgets = window->findChildren<QTabWidget*>();
+    for (QTabWidget* tabs : tabWidgets) {
+        if (!tabs->isVisibleTo(window))
+            continue;
+        const int shown = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == shown || !tabs->isTabEnabled(page))
+                continue;
+            tabs->setCurrentIndex(page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            faults += findInShownPages(window, allowances);
+        }
+        tabs->setCurrentIndex(shown);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    faults.removeDuplicates();
     return faults;
 }
 

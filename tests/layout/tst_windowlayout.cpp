@@ -54,6 +54,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -256,22 +257,28 @@ private slots:
     void checkSeesCutLists_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("memoScrolls");
+        QTest::addColumn<bool>("behindTab");
         QTest::addColumn<QString>("fault");
-        QTest::newRow("combo list narrower than an item") << "combo" << false << "lists \"Svatovavřinecké";
-        QTest::newRow("memo line wrapped") << "wrapping" << false << "wraps \"Zemědělské";
-        QTest::newRow("memo line scrolled sideways") << "sideways" << false << "scrolls its lines sideways";
-        QTest::newRow("memo lines out of view") << "tall" << false << "hides lines";
-        QTest::newRow("list memo scrolls, lines whole") << "tall" << true << "";
+        QTest::newRow("combo list narrower than an item")
+            << "combo" << false << false << "lists \"Svatovavřinecké";
+        QTest::newRow("memo line wrapped") << "wrapping" << false << false << "wraps \"Zemědělské";
+        QTest::newRow("memo line scrolled sideways")
+            << "sideways" << false << false << "scrolls its lines sideways";
+        QTest::newRow("memo lines out of view") << "tall" << false << false << "hides lines";
+        QTest::newRow("list memo scrolls, lines whole") << "tall" << true << false << "";
+        QTest::newRow("memo on a page behind a tab") << "wrapping" << false << true << "wraps \"Zemědělské";
     }
 
     void checkSeesCutLists() {
         QFETCH(QString, kind);
         QFETCH(bool, memoScrolls);
+        QFETCH(bool, behindTab);
         QFETCH(QString, fault);
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
         const QString longLine = QStringLiteral("Zemědělské družstvo vinařů Velkopavlovicka, Hlavní 1234");
         std::unique_ptr<QStyle> listStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        QWidget* content = nullptr;
         if (kind == QLatin1String("combo")) {
             // A style whose list is as wide as its box.
             auto* combo = new QComboBox;
@@ -279,7 +286,7 @@ private slots:
             combo->setStyle(listStyle.get());
             combo->addItems({QStringLiteral("A"), QStringLiteral("Svatovavřinecké")});
             combo->setFixedWidth(combo->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
-            layout->addWidget(combo);
+            content = combo;
         } else {
             auto* memo = new QPlainTextEdit;
             memo->setObjectName(QStringLiteral("Memo"));
@@ -289,7 +296,15 @@ private slots:
                                                              : longLine);
             memo->setFixedSize(memo->fontMetrics().horizontalAdvance(longLine) / 2,
                                6 * memo->fontMetrics().lineSpacing());
-            layout->addWidget(memo);
+            content = memo;
+        }
+        if (behindTab) {
+            auto* tabs = new QTabWidget;
+            tabs->addTab(new QWidget, QStringLiteral("První"));
+            tabs->addTab(content, QStringLiteral("Druhá"));
+            layout->addWidget(tabs);
+        } else {
+            layout->addWidget(content);
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
