@@ -1,10 +1,12 @@
 #include "judgeschart.h"
 
+#include "chartfit.h"
+#include "windowfit.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QChartView>
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -60,11 +62,9 @@ TFGrafBodu::TFGrafBodu(QWidget* parent, const QString& caption, const QList<Judg
     QAction* konec = menu->addAction(QStringLiteral("&Konec"));
     konec->setObjectName(QStringLiteral("Konec"));
     connect(konec, &QAction::triggered, this, &QDialog::close);
-    auto* view = new QChartView(judgeschart::build(samples, judges, scale));
-    view->setObjectName(QStringLiteral("GBody"));
-    view->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
-    layout->addWidget(view);
-    resize(760, 480);
+    layout->addWidget(
+        chartfit::view(judgeschart::build(samples, judges, scale), QStringLiteral("GBody"), QSize(740, 440)));
+    windowfit::open(this, QSize(760, 480).expandedTo(layout->sizeHint()));
 }

@@ -1,10 +1,12 @@
 #include "tfgrafy.h"
 
+#include "chartfit.h"
 #include "katalog/stavprogress.h"
 #include "messages.h"
 #include "resultcharts.h"
+#include "windowfit.h"
 
-#include <QChartView>
+#include <QChart>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -25,7 +27,6 @@ TFGrafy::TFGrafy(const QString& exhibitionDir, int wineYear, int scale, QWidget*
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
     layout->addWidget(PCGrafy);
-    resize(760, 560);
 }
 
 bool TFGrafy::start() {
@@ -42,9 +43,9 @@ bool TFGrafy::start() {
     const auto charts = statovac::resultcharts::all(*entries, catalogueentries::medalNames(options), scale_);
     for (const auto& [caption, chart] : charts) {
         chart->setTitle(caption);
-        auto* view = new QChartView(chart);
-        view->setRenderHint(QPainter::Antialiasing);
-        PCGrafy->addTab(view, caption);
+        PCGrafy->addTab(chartfit::view(chart, QString(), QSize(720, 470)), caption);
     }
+    // As large as the chart with the most names needs, within the screen.
+    windowfit::open(this, QSize(760, 560).expandedTo(layout()->sizeHint()));
     return true;
 }

@@ -4,9 +4,14 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -246,6 +251,41 @@ void checkMemo(const QAbstractScrollArea* memo, const QTextDocument* document, c
                       .arg(memo->viewport()->height());
 }
 
+// Each category label of a chart has its room in the plot: a line's height
+// beside a horizontal bar, its width under a column.
+void checkChart(const QChartView* view, QStringList& faults) {
+    const QChart* chart = view->chart();
+    const QRectF plot = chart->plotArea();
+    const QList<QAbstractAxis*> axes = chart->axes();
+    for (QAbstractAxis* axis : axes) {
+        auto* categories = qobject_cast<QBarCategoryAxis*>(axis);
+        if (!categories || categories->count() == 0 || !axis->labelsVisible())
+            continue;
+        const QFontMetrics metrics(axis->labelsFont());
+        const bool vertical = axis->orientation() == Qt::Vertical;
+        const double room = (vertical ? plot.height() : plot.width()) / categories->count();
+        int needed = metrics.height();
+        if (!vertical) {
+            needed = 0;
+            for (const QString& label : categories->categories())
+                needed = std::max(needed, metrics.horizontalAdvance(label));
+        }
+        if (room < needed)
+            faults << QStringLiteral("%1 gives each of its %2 names %3 px, they need %4 px")
+                          .arg(nameOf(view))
+                          .arg(categories->count())
+                          .arg(int(room))
+                          .arg(needed);
+    }
+    // A label the chart had no room for ends in dots.
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    for (const QGraphicsItem* item : items) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && text->toPlainText().endsWith(QLatin1String("...")))
+            faults << QStringLiteral("%1 cuts a label to \"%2\"").arg(nameOf(view), text->toPlainText());
+    }
+}
+
 void checkTabs(const QTabWidget* tabs, QStringList& faults) {
     const QSize needed = tabs->tabBar()->sizeHint();
     if (needed.width() > tabs->width())
@@ -270,6 +310,8 @@ void checkContents(QWidget* widget, const Allowances& allowances, QStringList& f
         checkField(spin, spin->text(), faults);
     else if (auto* edit = qobject_cast<QLineEdit*>(widget))
         checkField(edit, edit->echoMode() == QLineEdit::Normal ? edit->text() : QString(), faults);
+    else if (auto* chart = qobject_cast<QChartView*>(widget))
+        checkChart(chart, faults);
     else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
         checkGrid(view, allowances, faults);
     else if (auto* tabs = qobject_cast<QTabWidget*>(widget))

@@ -14,6 +14,7 @@
 #include "exhibitiongenerator.h"
 #include "exhibitions/tfnovavyst.h"
 #include "exhibitions/tfnovyrok.h"
+#include "judgeschart.h"
 #include "machinesettings.h"
 #include "maintenance/tfmazvzorek.h"
 #include "maintenance/tfvinotypy.h"
@@ -25,6 +26,7 @@
 #include "registration/tfbigview.h"
 #include "registration/tfnovevino.h"
 #include "registration/tfvzorek.h"
+#include "resultcharts.h"
 #include "start/tffirst.h"
 #include "start/tfheslo.h"
 #include "start/tflast.h"
@@ -36,6 +38,7 @@
 #include "testinstallation.h"
 #include "tfdodavar.h"
 #include "tfformular.h"
+#include "tfgrafy.h"
 #include "tfkatalogprn.h"
 #include "tflistovac.h"
 #include "tfobodovani.h"
@@ -46,8 +49,10 @@
 #include "tftiskos.h"
 #include "tfview.h"
 #include "tfvyber.h"
+#include "tfvysledky.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -99,6 +104,14 @@ QList<SheetRow> sheetRows() {
         rows.append({QStringLiteral("A"), number,
                      QStringLiteral("Ryzlink vlašský - pozdní sběr [%1]").arg(2008 - number % 3), 0});
     return rows;
+}
+
+// The judges' points of a table's saved sheet: thirty samples, five judges.
+QList<JudgedSample> judgedSamples() {
+    QList<JudgedSample> samples;
+    for (int number = 101; number <= 130; ++number)
+        samples.append({QStringLiteral("A %1").arg(number), {17, 18.5, 16, 17.5, 18}, 17.6});
+    return samples;
 }
 
 const QList<std::pair<const char*, Opener>>& windows() {
@@ -187,6 +200,20 @@ const QList<std::pair<const char*, Opener>>& windows() {
              return window;
          }},
         {"FVyber", [](const Exhibition&) { return std::make_unique<TFVyber>(); }},
+        {"FGrafy",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             auto window = std::make_unique<TFGrafy>(e.dir, e.wineYear, 20);
+             if (!window->start())
+                 return nullptr;
+             return window;
+         }},
+        {"FGrafBodu",
+         [](const Exhibition&) {
+             return std::make_unique<TFGrafBodu>(nullptr, QStringLiteral("Stůl č. 1"), judgedSamples(), 5,
+                                                 20);
+         }},
+        {"FVysledky",
+         [](const Exhibition& e) { return std::make_unique<TFVysledky>(e.dir, e.texts, e.wineYear, 20); }},
         {"FPopisnik",
          [](const Exhibition& e) {
              return std::make_unique<TFPopisnik>(
@@ -267,6 +294,10 @@ private slots:
         QTest::newRow("memo lines out of view") << "tall" << false << false << "hides lines";
         QTest::newRow("list memo scrolls, lines whole") << "tall" << true << false << "";
         QTest::newRow("memo on a page behind a tab") << "wrapping" << false << true << "wraps \"Zemědělské";
+        QTest::newRow("chart with its names crowded")
+            << "chart" << false << false << "gives each of its 30 names";
+        QTest::newRow("chart with its columns narrower than their labels")
+            << "columns" << false << false << "cuts a label to \"";
     }
 
     void checkSeesCutLists() {
@@ -287,6 +318,20 @@ private slots:
             combo->addItems({QStringLiteral("A"), QStringLiteral("Svatovavřinecké")});
             combo->setFixedWidth(combo->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
             content = combo;
+        } else if (kind == QLatin1String("chart")) {
+            QList<statovac::GroupCount> varieties;
+            for (int variety = 1; variety <= 30; ++variety)
+                varieties.append({QStringLiteral("Ryzlink vlašský %1").arg(variety), 12, {}});
+            auto* chart = new QChartView(statovac::resultcharts::varieties(varieties, {}));
+            chart->setFixedSize(500, 300);
+            content = chart;
+        } else if (kind == QLatin1String("columns")) {
+            QList<statovac::PointsBin> bins;
+            for (int half = 26; half <= 40; ++half)
+                bins.append({half / 2.0, half});
+            auto* chart = new QChartView(statovac::resultcharts::points(bins));
+            chart->setFixedSize(15 * chart->fontMetrics().horizontalAdvance(QStringLiteral("13,5")), 300);
+            content = chart;
         } else {
             auto* memo = new QPlainTextEdit;
             memo->setObjectName(QStringLiteral("Memo"));

@@ -230,7 +230,7 @@ private slots:
         QVERIFY(window.start());
         QCOMPARE(window.PCGrafy->count(), 3);
         QCOMPARE(window.PCGrafy->tabText(0), QStringLiteral("Rozložení bodů (po půl bodu)"));
-        QVERIFY(qobject_cast<QChartView*>(window.PCGrafy->widget(1)));
+        QVERIFY(window.PCGrafy->widget(1)->findChild<QChartView*>());
     }
 
     void scoreSheetChartPutsEachJudgeBesideTheResult() {
