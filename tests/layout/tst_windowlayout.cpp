@@ -15,6 +15,7 @@
 #include "exhibitions/tfnovavyst.h"
 #include "exhibitions/tfnovyrok.h"
 #include "judgeschart.h"
+#include "labels/tfstitky.h"
 #include "machinesettings.h"
 #include "maintenance/tfmazvzorek.h"
 #include "maintenance/tfvinotypy.h"
@@ -147,6 +148,13 @@ const QList<std::pair<const char*, Opener>>& windows() {
                                       QStringLiteral("Hlavní 1234"), QStringLiteral("Velké Pavlovice"),
                                       QStringLiteral("Ryzlink vlašský"), QStringLiteral("2008"),
                                       QStringLiteral("pozdní sběr"), QStringLiteral("A 123")});
+         }},
+        {"FStitky",
+         [](const Exhibition&) -> std::unique_ptr<QWidget> {
+             auto window = std::make_unique<TFStitky>(nullptr);
+             if (!window->opened())
+                 return nullptr;
+             return window;
          }},
         {"FBodo", [](const Exhibition&) { return std::make_unique<TFBodo>(); }},
         {"FOpravka", [](const Exhibition&) { return readyOrNothing(std::make_unique<TFOpravka>(true, 5)); }},
