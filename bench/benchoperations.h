@@ -30,6 +30,8 @@ void bareRead(const TableFile& table, const QString& sql, const QVariantList& va
 QList<harness::Operation> shellOperations(const Exhibition& exhibition);
 // The registration window: a sample typed and saved, and the window's opening.
 QList<harness::Operation> registrationWindow(const Exhibition& exhibition);
+// Pre-registrations read from a file of applications into the pending table.
+QList<harness::Operation> preregistrationImport(const Exhibition& exhibition);
 // The outputs for scoring, the score sheet, the catalogue and the general statistics.
 QList<harness::Operation> moduleOperations(const Exhibition& exhibition);
 // The bottle labels of 2,000 samples.

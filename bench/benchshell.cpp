@@ -235,6 +235,7 @@ QList<harness::Operation> shellOperations(const Exhibition& exhibition) {
     operations.append(progressWindow());
     operations.append(registration(exhibition));
     operations.append(registrationWindow(exhibition));
+    operations.append(preregistrationImport(exhibition));
     return operations;
 }
 

@@ -127,6 +127,22 @@ QList<Table> buildAdditions() {
          QString(),
          {index("IKodVzorkuBodovac", {"Kod_Vzorku", "Bodovac"}, true),
           index("IStulBodovac", {"Stul", "Bodovac"})}},
+        // Bottles applied for before the exhibition, not yet samples: the
+        // supplier and the sample as the registration form takes them, the
+        // bottle's place among identical bottles of its file (so that a file
+        // read again adds nothing twice), and the code of the sample it became
+        // at the desk (0 while it is not brought).
+        {QStringLiteral("Prihlasky.db"),
+         QStringLiteral("Prihlasky"),
+         {integer("Kod"), text("Prijmeni", 25), text("Jmeno", 25), text("Adresa", 50), text("Obec", 25),
+          text("Kod_Vina", 3), integer("Rocnik"), text("Poznamka", 20), integer("Prirodni"),
+          integer("Poradi"), integer("Kod_Vzorku")},
+         QStringLiteral("Kod"),
+         {index("IPrijmJmeno", {"Prijmeni", "Jmeno"}), index("IKodVzorku", {"Kod_Vzorku"}),
+          index(
+              "IPrihlaska",
+              {"Prijmeni", "Jmeno", "Adresa", "Obec", "Kod_Vina", "Rocnik", "Poznamka", "Prirodni", "Poradi"},
+              true)}},
     };
 }
 

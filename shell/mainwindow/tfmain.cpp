@@ -138,6 +138,8 @@ void TFMain::buildMenu() {
             &TFMain::RegistraceVzorkuClick, QKeySequence(Qt::CTRL | Qt::Key_V));
     addItem(scoring, QStringLiteral("Š&títky vzorků ..."), QStringLiteral("StitkyVzorku"),
             &TFMain::StitkyVzorkuClick);
+    addItem(scoring, QStringLiteral("Př&ihlášky vzorků ..."), QStringLiteral("PrihlaskyVzorku"),
+            &TFMain::PrihlaskyVzorkuClick, QKeySequence(Qt::CTRL | Qt::Key_I));
     scoring->addSeparator();
     addItem(scoring, QStringLiteral("&Příprava vzorků k bodování ..."), QStringLiteral("PripravaBodovani"),
             &TFMain::PripravaBodovaniClick, QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -283,6 +285,10 @@ void TFMain::RegistraceVzorkuClick() {
 
 void TFMain::StitkyVzorkuClick() {
     openSampleLabels(this);
+}
+
+void TFMain::PrihlaskyVzorkuClick() {
+    openPreregistrations(this);
 }
 
 void TFMain::PripravaBodovaniClick() {

@@ -30,6 +30,7 @@ private slots:
     void KonecClick();
     void RegistraceVzorkuClick();
     void StitkyVzorkuClick();
+    void PrihlaskyVzorkuClick();
     void PripravaBodovaniClick();
     void VystupyProBodovaniClick();
     void ObodovaniVzorkuClick();

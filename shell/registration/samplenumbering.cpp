@@ -14,6 +14,8 @@ int prirodniOf(bool special) {
 // Inside a save the suppliers are reached through the samples' connection.
 const QString supplierSchema = QStringLiteral("dodavatele");
 const QString attachedSuppliers = supplierSchema + QStringLiteral(".Osoba");
+// A pre-registered bottle is marked brought through it too.
+const QString pendingSchema = QStringLiteral("prihlasky");
 
 } // namespace
 
@@ -128,6 +130,39 @@ bool SampleNumbering::attachSuppliers() {
     return samples_.attach(file.absolutePath(), file.fileName(), supplierSchema);
 }
 
+// Attached only for the save of a pre-registered bottle: a typed sample's
+// save stays over the samples and suppliers alone.
+bool SampleNumbering::attachPending(bool attach) {
+    if (!attach)
+        return samples_.exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(pendingSchema));
+    const QFileInfo file(samples_.path());
+    return samples_.attach(file.absolutePath(), QStringLiteral("Prihlasky.db"), pendingSchema);
+}
+
+bool SampleNumbering::markBrought(int pendingCode, int sampleCode, QString* error) {
+    QSqlQuery mark = samples_.prepare(
+        QStringLiteral("UPDATE %1.Prihlasky SET Kod_Vzorku = ? WHERE Kod = ? AND Kod_Vzorku = 0")
+            .arg(pendingSchema));
+    mark.addBindValue(sampleCode);
+    mark.addBindValue(pendingCode);
+    if (!mark.exec()) {
+        *error = failure(QStringLiteral("Vzorek nebyl uložen!"));
+        return false;
+    }
+    if (mark.numRowsAffected() == 1)
+        return true;
+    // Another desk took the bottle meanwhile, or the row is gone.
+    const QVariant taken = samples_.scalar(
+        QStringLiteral("SELECT Kod_Vzorku FROM %1.Prihlasky WHERE Kod = ?").arg(pendingSchema),
+        {pendingCode});
+    *error = taken.isValid()
+                 ? QStringLiteral("Přihláška %1 již byla převzata jako vzorek %2. Vzorek nebyl uložen.")
+                       .arg(pendingCode)
+                       .arg(taken.toInt())
+                 : QStringLiteral("Přihláška %1 neexistuje. Vzorek nebyl uložen.").arg(pendingCode);
+    return false;
+}
+
 SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry) {
     Outcome outcome;
     RegisteredSample sample;
@@ -163,6 +198,8 @@ SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry)
         outcome.error = failure(QStringLiteral("Vzorek nebyl uložen!"));
         return outcome;
     }
+    if (entry.pendingCode != 0 && !markBrought(entry.pendingCode, sample.code, &outcome.error))
+        return outcome;
     outcome.sample = sample;
     return outcome;
 }
@@ -174,7 +211,17 @@ SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entr
     // known supplier then commits the samples alone, without SQLite's commit
     // across two files. Found or not, the supplier is looked up again inside.
     const bool newSupplier = !findSupplier(entry.supplier, entry.activeSuppliersOnly);
-    if (!attachSuppliers() || !samples_.beginWrite())
+    const bool pending = entry.pendingCode != 0;
+    if (!attachSuppliers() || (pending && !attachPending(true)))
+        return {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
+    Outcome outcome = saveInTransaction(entry, newSupplier);
+    if (pending)
+        attachPending(false);
+    return outcome;
+}
+
+SampleNumbering::Outcome SampleNumbering::saveInTransaction(const SampleEntry& entry, bool newSupplier) {
+    if (!samples_.beginWrite())
         return {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
     Outcome outcome;
     if (!newSupplier || samples_.lockForWriting(attachedSuppliers))

@@ -24,6 +24,9 @@ struct SampleEntry {
     int vintage = 0;
     QString note;
     bool special = false;
+    // The pre-registered bottle this sample is (its pending code), 0 for none:
+    // marked brought in the sample's own transaction.
+    int pendingCode = 0;
 };
 
 struct RegisteredSample {
@@ -76,7 +79,10 @@ public:
 
 private:
     bool attachSuppliers();
+    bool attachPending(bool attach);
+    bool markBrought(int pendingCode, int sampleCode, QString* error);
     Outcome appendSample(const SampleEntry& entry);
+    Outcome saveInTransaction(const SampleEntry& entry, bool newSupplier);
     std::optional<int> findSupplierIn(const TableFile& table, const QString& tableName,
                                       const SupplierEntry& entry, bool activeOnly) const;
     struct LastOfKind {

@@ -11,6 +11,7 @@
 #include "lookupgrid.h"
 #include "messages.h"
 #include "modalwindow.h"
+#include "pendingpanel.h"
 #include "samplenumbering.h"
 #include "tfbigview.h"
 #include "tfnovevino.h"
@@ -44,6 +45,7 @@ TFVzorek::TFVzorek(QWidget* parent)
     dialogkeys::closeOnlyThroughButtons(this);
     buildEntry();
     buildLookup();
+    buildPending();
     arrangeWindow();
 
     AppState& state = appState();
@@ -69,6 +71,7 @@ TFVzorek::TFVzorek(QWidget* parent)
     state.registrationWindow = this;
     TimerMin->start();
     greet();
+    loadPending();
 }
 
 TFVzorek::~TFVzorek() {
@@ -143,6 +146,8 @@ void TFVzorek::clearForm() {
     LVzorek->setText(QString::number(appState().lastSampleCode + 1));
     for (QPushButton* button : {BVloz, BStejny, BKonec})
         button->setEnabled(false);
+    pendingCode_ = 0;
+    pendingPanel_->setCurrent(std::nullopt);
     const int wineYear = appState().exhibition.wineYear;
     SBRok->setRange(wineYear - 50, wineYear);
     SBRok->setValue(wineYear);
@@ -436,6 +441,7 @@ SampleEntry TFVzorek::entry() const {
     sample.vintage = entrytext::vintageAfterEntry(ERocnik->text(), appState().exhibition.wineYear).toInt();
     sample.note = CBPoznamka->currentText();
     sample.special = CBNatural->isChecked();
+    sample.pendingCode = pendingCode_;
     return sample;
 }
 
@@ -455,6 +461,8 @@ std::optional<SampleEntry> TFVzorek::saveSample() {
     lastSupplier_ = outcome.sample->supplierCode;
     if (outcome.sample->supplierAppended)
         loadSuppliers();
+    if (sample.pendingCode != 0)
+        pendingPanel_->brought(sample.pendingCode);
     showSaved(outcome.sample->number, outcome.sample->crate);
     if (autosave::countSample(state)) {
         automaticSave();

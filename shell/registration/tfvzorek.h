@@ -8,6 +8,10 @@
 #include <optional>
 
 class LookupGrid;
+class PendingPanel;
+namespace preregistration {
+struct PendingRow;
+}
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -47,6 +51,7 @@ private slots:
     void BEndClick();
     // The labels of the supplier whose sample was saved last.
     void BStitkyClick();
+    void BPrevzitClick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +66,9 @@ private:
     void loadVarieties();
     void fillNotes();
     void greet();
+    void buildPending();
+    void loadPending();
+    void takePending(const preregistration::PendingRow& row);
 
     void clearForm();
     void validateForm();
@@ -90,6 +98,7 @@ private:
     bool varietiesByName_ = false;
     bool discarding_ = false;
     int lastSupplier_ = 0; // of the sample saved last in this window
+    int pendingCode_ = 0; // the pre-registered bottle the form holds, 0 for none
 
     QLineEdit* EPrijmeni = nullptr;
     QLineEdit* EJmeno = nullptr;
@@ -122,4 +131,5 @@ private:
     QTimer* TimerMin = nullptr;
     QWidget* entryPanel_ = nullptr;
     QWidget* lookupPanel_ = nullptr;
+    PendingPanel* pendingPanel_ = nullptr;
 };

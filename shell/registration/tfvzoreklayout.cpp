@@ -4,6 +4,7 @@
 #include "focusscrollbar.h"
 #include "hints.h"
 #include "lookupgrid.h"
+#include "pendingpanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,6 +223,7 @@ void TFVzorek::arrangeWindow() {
 
     lookupPanel_ = new QWidget;
     auto* right = new QVBoxLayout(lookupPanel_);
+    right->addWidget(pendingPanel_);
     auto* suppliersHead = new QHBoxLayout;
     suppliersHead->addWidget(new QLabel(QStringLiteral("Databáze dodavatelů :")));
     suppliersHead->addStretch();

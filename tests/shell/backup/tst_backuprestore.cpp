@@ -430,28 +430,40 @@ private slots:
         QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Vzorek.db")), current);
     }
 
-    // The judges' points travel with a standard backup once the exhibition has
-    // them; a backup from before them takes them away with the results.
-    void judgesPointsGoWithTheBackup() {
+    // The tables added beside Install.db (the judges' points, the bottles
+    // applied for) travel with a standard backup once the exhibition has them;
+    // a backup from before them takes them away again.
+    void addedTablesGoWithTheBackup_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("judges' points")
+            << "Hodnoceni.db"
+            << "INSERT INTO Hodnoceni (Kod_Vzorku, Bodovac, Body) VALUES (1, 1, 17)";
+        QTest::newRow("pre-registrations")
+            << "Prihlasky.db"
+            << "INSERT INTO Prihlasky (Kod, Prijmeni, Kod_Vina, Rocnik, Prirodni, Poradi, Kod_Vzorku) "
+               "VALUES (1, 'Novák', 'MT', 2008, 1, 1, 0)";
+    }
+    void addedTablesGoWithTheBackup() {
+        QFETCH(QString, file);
+        QFETCH(QString, row);
         ShellFixture f;
         registerSamples(f);
-        backUp(target.path(), false, true); // Zaloha.2009-1: no points yet
-        QVERIFY(TableFile::create(f.exhibitionDir, QStringLiteral("Hodnoceni.db")));
-        QVERIFY(f.builder.exec(
-            QStringLiteral("Hodnoceni.db"),
-            QStringLiteral("INSERT INTO Hodnoceni (Kod_Vzorku, Bodovac, Body) VALUES (1, 1, 17)")));
-        const QByteArray points = bytes(f.exhibitionDir, QStringLiteral("Hodnoceni.db"));
+        backUp(target.path(), false, true); // Zaloha.2009-1: without the table
+        QVERIFY(TableFile::create(f.exhibitionDir, file));
+        QVERIFY(f.builder.exec(file, row));
+        const QByteArray added = bytes(f.exhibitionDir, file);
         f.recorder.clear();
         backUp(target.path(), false, true); // Zaloha.2009-2
         QCOMPARE(f.recorder.texts().size(), 1);
-        const QString withPoints = target.path() + QStringLiteral("/Zaloha.2009-2/");
-        QCOMPARE(bytes(withPoints, QStringLiteral("Hodnoceni.db")), points);
+        const QString withTable = target.path() + QStringLiteral("/Zaloha.2009-2/");
+        QCOMPARE(bytes(withTable, file), added);
 
-        QVERIFY(f.builder.exec(QStringLiteral("Hodnoceni.db"), QStringLiteral("DELETE FROM Hodnoceni")));
-        restoreFrom(withPoints);
-        QCOMPARE(bytes(f.exhibitionDir, QStringLiteral("Hodnoceni.db")), points);
+        QVERIFY(f.builder.exec(file, QStringLiteral("DELETE FROM \"%1\"").arg(file.chopped(3))));
+        restoreFrom(withTable);
+        QCOMPARE(bytes(f.exhibitionDir, file), added);
         restoreFrom(target.path() + QStringLiteral("/Zaloha.2009-1/"));
-        QVERIFY(!QFileInfo::exists(f.exhibitionDir + QStringLiteral("Hodnoceni.db")));
+        QVERIFY(!QFileInfo::exists(f.exhibitionDir + file));
         QVERIFY(!f.recorder.texts().join(QLatin1Char('\n')).contains(QStringLiteral("Chyba")));
     }
 

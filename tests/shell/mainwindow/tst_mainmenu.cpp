@@ -189,6 +189,8 @@ private slots:
                                       << "Registrace &vzorků ..." << QKeySequence("Ctrl+V");
         QTest::newRow("labels") << "StitkyVzorku"
                                 << "Š&títky vzorků ..." << QKeySequence();
+        QTest::newRow("pre-registrations") << "PrihlaskyVzorku"
+                                           << "Př&ihlášky vzorků ..." << QKeySequence("Ctrl+I");
         QTest::newRow("scoring") << "ObodovaniVzorku"
                                  << "&Obodování vzorků ..." << QKeySequence("Ctrl+O");
         QTest::newRow("catalogue") << "Katalog"
@@ -223,7 +225,7 @@ private slots:
         QCOMPARE(layout("Soubor"),
                  "NastaveniProgramu Aktualizace Zalohovani - NastaveniTiskarny - NovePrihlaseni - Konec");
         QCOMPARE(layout("BodovaniVin"),
-                 "RegistraceVzorku StitkyVzorku - PripravaBodovani VystupyProBodovani - ObodovaniVzorku");
+                 "RegistraceVzorku StitkyVzorku PrihlaskyVzorku - PripravaBodovani VystupyProBodovani - ObodovaniVzorku");
         QCOMPARE(layout("VystavaVin"), "Katalog Vysledky - PopisyOdrud");
         QCOMPARE(layout("Databaze"),
                  "SmazVzorek - UpravDatabazi - TiskDatabazeOsob ZruseniOsob - SluzbyAdministratora");
