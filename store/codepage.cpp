@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <vector>
 
 namespace codepage {
 
@@ -87,14 +88,19 @@ QString decode(const QByteArray& bytes) {
 }
 
 char32_t firstUnrepresentable(QStringView text) {
-    static const QString representable = [] {
+    // Looked up by code point: an import checks every field of every row.
+    static const std::vector<bool> representable = [] {
         QByteArray all;
         for (int byte = 1; byte < 256; ++byte)
             all.append(static_cast<char>(byte));
-        return decode(all).remove(QChar::ReplacementCharacter);
+        std::vector<bool> table(0x10000, false);
+        const QString characters = decode(all).remove(QChar::ReplacementCharacter);
+        for (const QChar c : characters)
+            table[c.unicode()] = true;
+        return table;
     }();
     for (const char32_t c : text.toUcs4()) {
-        if (c > 0xFFFF || !representable.contains(QChar(static_cast<char16_t>(c))))
+        if (c > 0xFFFF || !representable[c])
             return c;
     }
     return 0;

@@ -229,10 +229,13 @@ bool TableFile::create(const QString& dir, const QString& fileName) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(path);
         if (db.open()) {
+            // The table and its indexes in one transaction: a file is never
+            // left without the indexes its open checks for, and it syncs once.
             QSqlQuery query(db);
-            ok = query.exec(def->createSql());
+            ok = query.exec(QStringLiteral("BEGIN")) && query.exec(def->createSql());
             for (const QString& statement : def->indexSql())
                 ok = ok && query.exec(statement);
+            ok = ok && query.exec(QStringLiteral("COMMIT"));
             db.close();
         }
     }

@@ -75,6 +75,10 @@ QString field(const QStringList& record, const Mapping& mapping, Column column) 
     return at >= 0 && at < record.size() ? cleaned(record.at(at)) : QString();
 }
 
+QString identityOf(const QString& bottle, int occurrence) {
+    return bottle + QChar(0x1F) + QString::number(occurrence);
+}
+
 QString quoted(const QString& text) {
     return QStringLiteral("\u201E%1\u201C").arg(text);
 }
@@ -128,7 +132,7 @@ QString PendingRow::bottle() const {
 }
 
 QString PendingRow::identity() const {
-    return bottle() + QChar(0x1F) + QString::number(occurrence);
+    return identityOf(bottle(), occurrence);
 }
 
 Checker::Checker(QList<Variety> varieties, Rules rules, QSet<QString> existing)
@@ -181,7 +185,10 @@ QString Checker::vintageReason(const QString& written, int* vintage) const {
 }
 
 QString Checker::specialReason(const QString& written, bool* special) const {
-    static const QStringList no{"", "0", "ne", "n", "false", "no"};
+    *special = false;
+    if (written.isEmpty())
+        return {};
+    static const QStringList no{"0", "ne", "n", "false", "no"};
     static const QStringList yes{"1", "ano", "a", "x", "true", "yes", "y"};
     const QString value = plain(written);
     *special =
@@ -220,7 +227,13 @@ QStringList Checker::reasons(const QStringList& record, const Mapping& mapping, 
     else if (supplier.municipality.isEmpty())
         found.append(QStringLiteral("chybí obec dodavatele"));
 
-    static const tabledefs::Table* table = tabledefs::find(QStringLiteral("Prihlasky.db"));
+    static const std::array<int, columnCount> widths = [] {
+        const tabledefs::Table* table = tabledefs::find(QStringLiteral("Prihlasky.db"));
+        std::array<int, columnCount> result{};
+        for (int c = 0; c < columnCount; ++c)
+            result[c] = table->width(QString::fromLatin1(info(Column(c)).field));
+        return result;
+    }();
     const std::array<std::pair<Column, const QString*>, 5> texts{
         {{Column::Surname, &supplier.surname},
          {Column::FirstName, &supplier.firstName},
@@ -228,7 +241,7 @@ QStringList Checker::reasons(const QStringList& record, const Mapping& mapping, 
          {Column::Municipality, &supplier.municipality},
          {Column::Note, &row->note}}};
     for (const auto& [column, text] : texts) {
-        const int width = table->width(QString::fromLatin1(info(column).field));
+        const int width = widths.at(static_cast<size_t>(column));
         if (text->size() > width)
             found.append(QStringLiteral("%1 je delší než %2 znaků").arg(caption(column)).arg(width));
     }
@@ -265,9 +278,10 @@ CheckResult Checker::check(const csv::Table& table, const Mapping& mapping) cons
                  field(table.rows.at(i), mapping, Column::Variety), found.join(QStringLiteral("; "))});
             continue;
         }
-        row.occurrence = ++seen[row.bottle()];
+        const QString bottle = row.bottle();
+        row.occurrence = ++seen[bottle];
         result.accepted.append(row);
-        if (!existing_.contains(row.identity()))
+        if (!existing_.contains(identityOf(bottle, row.occurrence)))
             result.newRows.append(row);
     }
     return result;
