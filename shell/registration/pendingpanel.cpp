@@ -64,7 +64,7 @@ PendingPanel::PendingPanel(QWidget* parent) : QGroupBox(QStringLiteral(" PÅ™ihlÃ
     DBGPrihlasky->installEventFilter(this);
     connect(EPrihlaska, &QLineEdit::textEdited, this, &PendingPanel::EPrihlaskaChange);
     connect(DBGPrihlasky, &QTableWidget::cellDoubleClicked, this, [this](int row) { chooseRow(row); });
-    gridfit::fitColumns(DBGPrihlasky);
+    gridfit::fitColumns(DBGPrihlasky, gridfit::Width::Scroll);
     gridfit::showRows(DBGPrihlasky, 3);
 }
 
@@ -95,7 +95,7 @@ void PendingPanel::EPrihlaskaChange() {
     }
     if (!shown_.isEmpty())
         DBGPrihlasky->setCurrentCell(0, 1);
-    gridfit::fitColumns(DBGPrihlasky);
+    gridfit::fitColumns(DBGPrihlasky, gridfit::Width::Scroll);
 }
 
 // Enter in the search takes the bottle of a scanned code, or the first

@@ -86,7 +86,7 @@ void TFPrihlasky::build() {
     SGOdmitnute->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGOdmitnute->verticalHeader()->hide();
     SGOdmitnute->horizontalHeader()->setStretchLastSection(true);
-    gridfit::fitColumns(SGOdmitnute);
+    gridfit::fitColumns(SGOdmitnute, gridfit::Width::Scroll);
     gridfit::showRows(SGOdmitnute, 5);
     BZapsat = new QPushButton(QStringLiteral("&Zapsat přijaté přihlášky"));
     BZapsat->setObjectName(QStringLiteral("BZapsat"));
@@ -203,7 +203,7 @@ void TFPrihlasky::showCheck(const QString& path, const csv::Table& table) {
         for (int column = 0; column < texts.size(); ++column)
             SGOdmitnute->setItem(at, column, new QTableWidgetItem(texts.at(column)));
     }
-    gridfit::fitColumns(SGOdmitnute);
+    gridfit::fitColumns(SGOdmitnute, gridfit::Width::Scroll);
     BZapsat->setEnabled(!check_.newRows.isEmpty());
     if (check_.newRows.isEmpty() && !check_.accepted.isEmpty())
         messages::notice(QStringLiteral("Informace"),

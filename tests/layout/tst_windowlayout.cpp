@@ -14,6 +14,7 @@
 #include "exhibitiongenerator.h"
 #include "exhibitions/tfnovavyst.h"
 #include "exhibitions/tfnovyrok.h"
+#include "filedialogs.h"
 #include "judgeschart.h"
 #include "labels/tfstitky.h"
 #include "machinesettings.h"
@@ -24,8 +25,11 @@
 #include "mainwindow/tfnastav.h"
 #include "messagerecorder.h"
 #include "qttranslation.h"
+#include "registration/pendingtable.h"
 #include "registration/tfbigview.h"
 #include "registration/tfnovevino.h"
+#include "registration/tfprihlasky.h"
+#include "registration/tfsloupce.h"
 #include "registration/tfvzorek.h"
 #include "resultcharts.h"
 #include "start/tffirst.h"
@@ -56,7 +60,9 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -85,6 +91,9 @@ const QHash<QString, layoutfaults::Allowances> allowances{
     {QStringLiteral("FMazVzorek"), {{QStringLiteral("DBGVzorek")}, {}}},
     {QStringLiteral("FDodavar"), {{QStringLiteral("DBGOsoba")}, {}}},
     {QStringLiteral("FOdrudar"), {{QStringLiteral("DBGVino")}, {}}},
+    // Names and the reasons of refused rows are as long as the file has them.
+    {QStringLiteral("FVzorek with applications"), {{QStringLiteral("DBGPrihlasky")}, {}}},
+    {QStringLiteral("FPrihlasky"), {{QStringLiteral("SGOdmitnute")}, {}}},
     {QStringLiteral("FStatVseob"),
      {{},
       {QStringLiteral("MemoNejB"), QStringLiteral("MemoNejC"), QStringLiteral("MemoNejMl"),
@@ -132,6 +141,45 @@ const QList<std::pair<const char*, Opener>>& windows() {
         {"FMain", [](const Exhibition&) { return std::make_unique<TFMain>(); }},
         {"FNastav", [](const Exhibition&) { return std::make_unique<TFNastav>(); }},
         {"FVzorek", [](const Exhibition&) { return std::make_unique<TFVzorek>(nullptr); }},
+        {"FVzorek with applications",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             if (!TableFile::createMissing(e.dir, QStringLiteral("Prihlasky.db")))
+                 return nullptr;
+             TableFile pending(e.dir, QStringLiteral("Prihlasky.db"));
+             preregistration::PendingRow row;
+             row.supplier = {QStringLiteral("Zemědělské družstvo vinařů"), QStringLiteral("Jan,Ing."),
+                             QStringLiteral("Hlavní 1234"), QStringLiteral("Velké Pavlovice")};
+             row.varietyCode = QStringLiteral("RV");
+             row.vintage = e.wineYear;
+             preregistration::append(pending, {row, row});
+             auto window = std::make_unique<TFVzorek>(nullptr);
+             QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("EPrihlaska")),
+                              QStringLiteral("Zem"));
+             return window;
+         }},
+        {"FPrihlasky",
+         [](const Exhibition& e) -> std::unique_ptr<QWidget> {
+             const QString path = e.dir + QStringLiteral("prihlasky.csv");
+             QFile file(path);
+             if (!file.open(QIODevice::WriteOnly) ||
+                 file.write(QStringLiteral("Příjmení;Jméno;Adresa;Obec;Odrůda;Ročník\r\n"
+                                           "Zemědělské družstvo vinařů;;Hlavní 1234;Velké Pavlovice;"
+                                           "Ryzlink vlašsky;1950\r\n")
+                                .toUtf8()) < 0)
+                 return nullptr;
+             file.close();
+             filedialogs::setHandler([path](const filedialogs::Request&) { return path; });
+             auto window = std::make_unique<TFPrihlasky>(nullptr);
+             window->findChild<QPushButton*>(QStringLiteral("BNacist"))->click();
+             filedialogs::setHandler({});
+             return window;
+         }},
+        {"FSloupce",
+         [](const Exhibition&) {
+             const QStringList header{QStringLiteral("Příjmení a jméno pěstitele"), QStringLiteral("Ulice"),
+                                      QStringLiteral("Odrůda vína podle přihlášky")};
+             return std::make_unique<TFSloupce>(nullptr, header, preregistration::guessMapping(header));
+         }},
         {"FNoveVino",
          [](const Exhibition& e) -> std::unique_ptr<QWidget> {
              static TableFile varieties;
