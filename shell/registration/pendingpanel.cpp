@@ -1,6 +1,7 @@
 #include "pendingpanel.h"
 
 #include "gridfit.h"
+#include "messages.h"
 #include "paths.h"
 #include "tablefile.h"
 
@@ -102,8 +103,15 @@ void PendingPanel::EPrihlaskaChange() {
 // bottle when all that match are one supplier's; otherwise the desk picks
 // from the list.
 void PendingPanel::searchEntered() {
-    if (shown_.isEmpty())
+    if (shown_.isEmpty()) {
+        // A scanned code that finds nothing must not pass unnoticed.
+        if (!EPrihlaska->text().trimmed().isEmpty())
+            messages::notice(QStringLiteral("Upozornění"),
+                             QStringLiteral("Nedodaná přihláška \u201E%1\u201C nebyla nalezena.")
+                                 .arg(EPrihlaska->text().trimmed()));
+        EPrihlaska->selectAll();
         return;
+    }
     const SupplierEntry& first = shown_.first().supplier;
     const bool oneSupplier = std::all_of(shown_.cbegin(), shown_.cend(), [&first](const PendingRow& row) {
         return preregistration::sameSupplier(row.supplier, first);

@@ -297,4 +297,11 @@ QList<Variety> readVarieties(const TableFile& varieties) {
     return result;
 }
 
+QHash<QString, QString> varietyNames(const TableFile& varieties) {
+    QHash<QString, QString> names;
+    for (const Variety& variety : readVarieties(varieties))
+        names.insert(variety.code, variety.name);
+    return names;
+}
+
 } // namespace preregistration

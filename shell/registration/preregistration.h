@@ -104,5 +104,7 @@ private:
 };
 
 QList<Variety> readVarieties(const TableFile& varieties);
+// Each variety's name by its code, for showing a bottle.
+QHash<QString, QString> varietyNames(const TableFile& varieties);
 
 } // namespace preregistration

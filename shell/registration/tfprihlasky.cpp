@@ -50,11 +50,7 @@ TFPrihlasky::TFPrihlasky(QWidget* parent) : QDialog(parent) {
     build();
     if (!fatal::openTable(varieties_, appState().exhibitionDir, QStringLiteral("Vino.db"), unit, 1))
         return;
-    QSqlQuery query = varieties_.prepare(QStringLiteral("SELECT Kod, Odruda FROM Vino"));
-    if (query.exec()) {
-        while (query.next())
-            varietyNames_.insert(query.value(0).toString(), query.value(1).toString());
-    }
+    varietyNames_ = preregistration::varietyNames(varieties_);
     opened_ = true;
     showUndelivered();
     if (!printer_->refresh())

@@ -98,7 +98,7 @@ private:
     bool varietiesByName_ = false;
     bool discarding_ = false;
     int lastSupplier_ = 0; // of the sample saved last in this window
-    int pendingCode_ = 0; // the pre-registered bottle the form holds, 0 for none
+    int pendingCode_ = 0;  // the pre-registered bottle the form holds, 0 for none
 
     QLineEdit* EPrijmeni = nullptr;
     QLineEdit* EJmeno = nullptr;

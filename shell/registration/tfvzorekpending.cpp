@@ -30,13 +30,7 @@ void TFVzorek::buildPending() {
 }
 
 void TFVzorek::loadPending() {
-    QHash<QString, QString> names;
-    QSqlQuery query = varieties_.prepare(QStringLiteral("SELECT Kod, Odruda FROM Vino"));
-    if (query.exec()) {
-        while (query.next())
-            names.insert(query.value(0).toString(), query.value(1).toString());
-    }
-    pendingPanel_->load(appState().exhibitionDir, names);
+    pendingPanel_->load(appState().exhibitionDir, preregistration::varietyNames(varieties_));
     if (pendingPanel_->hasPending())
         pendingPanel_->searchField()->setFocus(Qt::OtherFocusReason);
 }

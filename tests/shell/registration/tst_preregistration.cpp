@@ -254,6 +254,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
             QCOMPARE(QApplication::focusWidget(), search);
             QVERIFY(text(window.get(), "EPrijmeni").isEmpty());
+            keyboard::type(search, "1"); // scanned, brought already
+            QTest::keyClick(search, Qt::Key_Return);
+            QCOMPARE(recorder.texts().last(), "Upozornění|Nedodaná přihláška „1“ nebyla nalezena.");
+            QTest::keyClick(search, Qt::Key_Backspace);
             keyboard::type(search, "3"); // scanned
             QTest::keyClick(search, Qt::Key_Return);
             QCOMPARE(text(window.get(), "LOsoba"), "Nový");
