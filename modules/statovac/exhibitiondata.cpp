@@ -1,6 +1,7 @@
 #include "exhibitiondata.h"
 
 #include "czechcollation.h"
+#include "rowreader.h"
 #include "tablefile.h"
 
 #include <QLocale>
@@ -53,35 +54,38 @@ bool ExhibitionData::load(TableFile& samples, TableFile& suppliers, TableFile& v
     sampleIndex_.clear();
     supplierIndex_.clear();
     varietyIndex_.clear();
-    QSqlQuery query =
-        samples.prepare(QStringLiteral("SELECT Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, "
-                                       "Typ_Vina, Cislo, Body FROM Vzorek ORDER BY Kod"));
-    if (!query.exec())
-        return false;
-    while (query.next()) {
-        samples_.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
-                         query.value(3).toInt(), query.value(4).toString(), query.value(5).toString(),
-                         query.value(6).toString(), query.value(7).toInt(), query.value(8).toDouble()});
-        sampleIndex_.insert(samples_.last().kod, samples_.size() - 1);
+    {
+        RowReader query(samples, QStringLiteral("SELECT Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, "
+                                                "Typ_Vina, Cislo, Body FROM Vzorek ORDER BY Kod"));
+        while (query.next()) {
+            samples_.append({int(query.integer(0)), int(query.integer(1)), query.text(2),
+                             int(query.integer(3)), query.text(4), query.text(5), query.text(6),
+                             int(query.integer(7)), query.real(8)});
+            sampleIndex_.insert(samples_.last().kod, samples_.size() - 1);
+        }
+        if (!query.ok())
+            return false;
     }
     byScore_ = orderByScore(samples_);
-    query = suppliers.prepare(
-        QStringLiteral("SELECT Kod, Prijmeni, Jmeno, Adresa, Obec FROM Osoba ORDER BY Kod"));
-    if (!query.exec())
-        return false;
-    while (query.next()) {
-        suppliers_.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                           query.value(3).toString(), query.value(4).toString()});
-        supplierIndex_.insert(suppliers_.last().kod, suppliers_.size() - 1);
+    {
+        RowReader query(suppliers,
+                        QStringLiteral("SELECT Kod, Prijmeni, Jmeno, Adresa, Obec FROM Osoba ORDER BY Kod"));
+        while (query.next()) {
+            suppliers_.append(
+                {int(query.integer(0)), query.text(1), query.text(2), query.text(3), query.text(4)});
+            supplierIndex_.insert(suppliers_.last().kod, suppliers_.size() - 1);
+        }
+        if (!query.ok())
+            return false;
     }
-    query =
-        varieties.prepare(QStringLiteral("SELECT Kod, Odruda, Pismeno FROM Vino ORDER BY Kod COLLATE CZECH"));
-    if (!query.exec())
-        return false;
+    RowReader query(varieties,
+                    QStringLiteral("SELECT Kod, Odruda, Pismeno FROM Vino ORDER BY Kod COLLATE CZECH"));
     while (query.next()) {
-        varieties_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+        varieties_.append({query.text(0), query.text(1), query.text(2)});
         varietyIndex_.insert(varieties_.last().kod, varieties_.size() - 1);
     }
+    if (!query.ok())
+        return false;
     return true;
 }
 
