@@ -1,5 +1,6 @@
 #include "czechcollation.h"
 #include "paths.h"
+#include "rowreader.h"
 #include "tabledefs.h"
 #include "tablefile.h"
 #include "testinstallation.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestTables : public QObject {
@@ -121,6 +123,71 @@ private slots:
         while (query.next())
             ordered.append(query.value(0).toString());
         QCOMPARE(ordered, words);
+    }
+
+    void rankingOrdersAsTheCollation() {
+        const QStringList texts{"Ryzlink",  "",      "ryzlink", "Čabernet", "Hibernal", "Chardonnay",
+                                "Cabernet", "Řízek", "ryzlink", " Ryzlink", "Zweigelt"};
+        czech::Ranking ranking;
+        QList<int> ids;
+        for (const QString& text : texts)
+            ids.append(ranking.add(text));
+        ranking.rank();
+        QStringList ranked(texts.size());
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            ranked[ranking.rankOf(ids[i])] = texts[i];
+        QStringList sorted = texts;
+        std::sort(sorted.begin(), sorted.end(), czech::less);
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        ranked.resize(sorted.size());
+        QCOMPARE(ranked, sorted);
+    }
+
+    // A row read straight from SQLite gives each value as the Qt driver does.
+    void rowReaderReadsAsTheQtDriver_data() {
+        QTest::addColumn<QString>("value");
+        for (const char* value : {"NULL", "12", "-7", "18.5", "14.0", "'abc'", "'12abc'", "'Řízek'", "''",
+                                  "x'C5996F'", "9007199254740993"})
+            QTest::newRow(value) << QString::fromUtf8(value);
+    }
+    void rowReaderReadsAsTheQtDriver() {
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        QVERIFY(TableFile::create(dir.path(), QStringLiteral("Poznamka.db")));
+        TableFile table(dir.path(), QStringLiteral("Poznamka.db"));
+        const QString sql = QStringLiteral("SELECT %1, %1, %1, %1").arg(value);
+        QSqlQuery query = table.prepare(sql);
+        QVERIFY(query.exec() && query.next());
+        RowReader reader(table, sql);
+        QVERIFY(reader.next());
+        QCOMPARE(reader.text(0), query.value(0).toString());
+        QCOMPARE(reader.integer(1), query.value(1).toLongLong());
+        QCOMPARE(reader.real(2), query.value(2).toDouble());
+        QCOMPARE(reader.isNull(3), query.value(3).isNull());
+        QVERIFY(!reader.next());
+        QVERIFY(reader.ok());
+    }
+
+    void rowReaderBindsValuesAndReportsFailure() {
+        QTemporaryDir dir;
+        QVERIFY(TableFile::create(dir.path(), QStringLiteral("Poznamka.db")));
+        TableFile table(dir.path(), QStringLiteral("Poznamka.db"));
+        for (const QString& word :
+             {QStringLiteral("Řízek"), QStringLiteral("Ryzlink"), QStringLiteral("Šardice")})
+            QVERIFY(table.exec(QStringLiteral("INSERT INTO Poznamka VALUES (?)"), {word}));
+        RowReader rows(table,
+                       QStringLiteral("SELECT Poznamka, ? FROM Poznamka WHERE Poznamka <> ? ORDER BY rowid"),
+                       {2.5, QStringLiteral("Ryzlink")});
+        QStringList read;
+        while (rows.next())
+            read.append(rows.text(0) + QLatin1Char('/') + rows.text(1));
+        QVERIFY(rows.ok());
+        QCOMPARE(read, (QStringList{"Řízek/2.5", "Šardice/2.5"}));
+
+        RowReader missing(table, QStringLiteral("SELECT * FROM Chybi"));
+        QVERIFY(!missing.next());
+        QVERIFY(!missing.ok());
+        QVERIFY(missing.errorText().contains(QStringLiteral("Chybi")));
     }
 };
 
