@@ -8,9 +8,11 @@
 
 namespace {
 
-const QString columns = QStringLiteral(
-    "SELECT Pismeno, Cislo, Jmeno, Adresa, Obec, Kod_Vina, Poznamka, Rocnik, COALESCE(Body, 0), Stul, Odruda "
-    "FROM Katalog ");
+// The record's fields and its kind: 1 ordinary, 0 special, -1 neither.
+const QString records = QStringLiteral(
+    "SELECT Pismeno, Cislo, Jmeno, Adresa, Obec, Kod_Vina, Poznamka, Rocnik, COALESCE(Body, 0), Stul, "
+    "Odruda, "
+    "CASE WHEN Prirodni = 1 THEN 1 WHEN Prirodni = 0 THEN 0 ELSE -1 END FROM Katalog ORDER BY rowid");
 
 const QString passTitle = QStringLiteral("Ukládání souboru ...");
 
@@ -26,24 +28,26 @@ QString CatalogueGenerator::fileName(int order) {
 }
 
 bool CatalogueGenerator::write(const LineSink& out, Progress& progress) {
-    if (options_.order != 1)
-        return writePass(QString(), {}, out, progress);
-    // Ordinary wines first, then the special ones, each pass with its own headings.
-    const QString where = QStringLiteral("WHERE Prirodni = ? ");
-    return writePass(where, {1}, out, progress) && writePass(where, {0}, out, progress);
-}
-
-bool CatalogueGenerator::writePass(const QString& where, const QVariantList& values, const LineSink& out,
-                                   Progress& progress) {
-    RowReader query(katalog_, columns + where + QStringLiteral("ORDER BY rowid"), values);
-    QList<Record> records;
+    // The table is read once; in order 1 its ordinary wines (Prirodni = 1)
+    // come first, then the special ones (Prirodni = 0), each pass with its
+    // own headings, and a record of neither kind in no pass.
+    RowReader query(katalog_, records);
+    QList<Record> ordinary;
+    QList<Record> special;
     while (query.next()) {
-        records.append({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4),
-                        query.text(5), query.text(6), query.text(7), query.real(8), int(query.integer(9)),
-                        query.text(10)});
+        const qint64 kind = options_.order == 1 ? query.integer(11) : 1;
+        if (kind < 0)
+            continue;
+        (kind == 1 ? ordinary : special)
+            .append({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4), query.text(5),
+                     query.text(6), query.text(7), query.real(8), int(query.integer(9)), query.text(10)});
     }
     if (!query.ok())
         return false;
+    return writePass(ordinary, out, progress) && (options_.order != 1 || writePass(special, out, progress));
+}
+
+bool CatalogueGenerator::writePass(const QList<Record>& records, const LineSink& out, Progress& progress) {
     progress.start(passTitle, int(records.size()));
 
     // Before the first record the remembered group is empty, so a first

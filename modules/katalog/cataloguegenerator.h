@@ -49,7 +49,7 @@ public:
 private:
     using Record = CatalogueRecord;
 
-    bool writePass(const QString& where, const QVariantList& values, const LineSink& out, Progress& progress);
+    bool writePass(const QList<Record>& records, const LineSink& out, Progress& progress);
     QStringList headingOf(const Record& record, const Record& previous) const;
     QString lineOf(const Record& record) const;
     // The percentage thresholds of a record: in order 1 per letter those
