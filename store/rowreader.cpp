@@ -6,9 +6,10 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
-
 namespace {
+
+// The distinct texts a column keeps before it is checked for repeats.
+constexpr qsizetype keptTextsBeforeCheck = 1024;
 
 sqlite3* handleOf(const TableFile& table) {
     const QVariant handle = table.database().driver() ? table.database().driver()->handle() : QVariant();
@@ -94,15 +95,22 @@ QString RowReader::text(int column) const {
     case SQLITE_TEXT: {
         const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
                                    sqlite3_column_bytes(statement_, column));
-        if (column >= lastTexts_.size())
-            lastTexts_.resize(column + 1);
-        LastText& last = lastTexts_[column];
-        if (last.bytes != bytes) {
-            last.bytes.resize(bytes.size()); // keeps its room for the next text
-            std::memcpy(last.bytes.data(), bytes.data(), size_t(bytes.size()));
-            last.text = QString::fromUtf8(bytes);
+        if (column >= columnTexts_.size())
+            columnTexts_.resize(column + 1);
+        ColumnTexts& texts = columnTexts_[column];
+        if (!texts.keeping)
+            return QString::fromUtf8(bytes);
+        ++texts.reads;
+        const auto known = texts.known.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (known != texts.known.cend())
+            return *known;
+        const QString text = QString::fromUtf8(bytes);
+        texts.known.insert(bytes.toByteArray(), text);
+        if (texts.known.size() > keptTextsBeforeCheck && texts.known.size() * 2 > texts.reads) {
+            texts.keeping = false;
+            texts.known.clear();
         }
-        return last.text;
+        return text;
     }
     case SQLITE_NULL:
         return {};

@@ -3,6 +3,7 @@
 #include "kvstore_export.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -38,14 +39,17 @@ private:
     QVariant variant(int column) const;
     bool fail();
 
-    // The last text of each column: neighbouring rows often repeat a text
-    // (a grower's samples, a variety), and a repeat shares the string made
-    // for it instead of decoding and allocating it again.
-    struct LastText {
-        QByteArray bytes;
-        QString text;
+    // The texts of each column read so far: a column repeats its texts (a
+    // grower's name and address in each of their samples, a variety, a
+    // vintage), and a repeat shares the string made for it instead of
+    // decoding and allocating it again. A column of mostly different texts
+    // (numbers) stops keeping them.
+    struct ColumnTexts {
+        QHash<QByteArray, QString> known;
+        qsizetype reads = 0;
+        bool keeping = true;
     };
-    mutable QList<LastText> lastTexts_;
+    mutable QList<ColumnTexts> columnTexts_;
     sqlite3* connection_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
     bool ok_ = false;
