@@ -4,6 +4,7 @@
 #include "tfvzorek.h"
 
 #include "common/appstate.h"
+#include "messages.h"
 #include "pendingpanel.h"
 
 #include <QCheckBox>
@@ -46,7 +47,8 @@ void TFVzorek::takePending(const preregistration::PendingRow& row) {
     QSqlQuery variety =
         varieties_.prepare(QStringLiteral("SELECT Odruda, Pismeno, Typ FROM Vino WHERE Kod = ?"));
     variety.addBindValue(row.varietyCode);
-    if (variety.exec() && variety.next()) {
+    const bool varietyKnown = variety.exec() && variety.next();
+    if (varietyKnown) {
         EOdruda->setText(variety.value(0).toString());
         chooseVariety(row.varietyCode, variety.value(1).toString(), variety.value(2).toString());
     } else {
@@ -60,6 +62,16 @@ void TFVzorek::takePending(const preregistration::PendingRow& row) {
     pendingPanel_->setCurrent(row);
     validateForm();
     searchGrids();
+    if (!varietyKnown) {
+        // Without a variety the bottle cannot be saved; the desk chooses one first.
+        messages::notice(QStringLiteral("Upozornění"),
+                         QStringLiteral("Odrůda „%1“ přihlášky %2 není v seznamu odrůd. Zvolte odrůdu.")
+                             .arg(row.varietyCode)
+                             .arg(row.code));
+        EOdruda->setFocus(Qt::OtherFocusReason);
+        EOdruda->selectAll();
+        return;
+    }
     pendingPanel_->confirmButton()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -303,6 +303,30 @@ private slots:
         QCOMPARE(allRows(fixture_.dir, "Osoba.db", "Osoba"), suppliers);
     }
 
+    // A variety deleted after the import is chosen again before the bottle is taken.
+    void aBottleOfADeletedVarietyAsksForOne() {
+        MessageRecorder recorder;
+        importFile(utf8({header, "Dvořák;Petr;Sklepní 12;Bořetice;Ryzlink rýnský;2022;"}));
+        TableFile varieties(fixture_.dir, "Vino.db");
+        const QString code =
+            varieties.scalar("SELECT Kod FROM Vino WHERE Odruda = ?", {"Ryzlink rýnský"}).toString();
+        QVERIFY(varieties.exec("DELETE FROM Vino WHERE Kod = ?", {code}));
+        varieties.close();
+        auto window = openRegistrationWindow();
+        QLineEdit* search = control<QLineEdit>(window.get(), "EPrihlaska");
+        keyboard::type(search, "dvo");
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(recorder.texts().last(),
+                 "Upozornění|Odrůda „" + code + "“ přihlášky 1 není v seznamu odrůd. Zvolte odrůdu.");
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(window.get(), "EOdruda"));
+        QCOMPARE(fixture_.count("Vzorek.db"), 0);
+        keyboard::type(QApplication::focusWidget(), "Müller Thurgau");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(fixture_.count("Vzorek.db"), 1);
+        QCOMPARE(pendingRows(fixture_.dir).first().section('|', 10), "1");
+        QTest::mouseClick(control<QPushButton>(window.get(), "BEnd"), Qt::LeftButton);
+    }
+
     // A bottle is marked brought in its sample's own transaction: a bottle
     // another desk took already is no sample here either.
     void aBottleBroughtIsOneSample_data() {
