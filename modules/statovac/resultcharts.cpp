@@ -80,26 +80,43 @@ QChart* municipalities(const QList<GroupCount>& groups, int shown) {
     return chartOf(series, categories, true);
 }
 
-QList<QPair<QString, QChart*>> all(const QList<CatalogueEntry>& entries, const QStringList& medalNames,
-                                   int scale) {
+QList<Figure> figures(const QList<CatalogueEntry>& entries, const QStringList& medalNames, int scale) {
     const QString width =
         resulttables::binWidth(scale) < 1 ? QStringLiteral("po půl bodu") : QStringLiteral("po bodech");
-    return {{QStringLiteral("Rozložení bodů (") + width + QLatin1Char(')'),
-             points(resulttables::pointsDistribution(entries, scale))},
-            {QStringLiteral("Vzorky a ocenění podle odrůd"),
-             varieties(resulttables::byVariety(entries), medalNames)},
-            {QStringLiteral("Vzorky podle obcí"), municipalities(resulttables::byMunicipality(entries))}};
+    const QList<PointsBin> bins = resulttables::pointsDistribution(entries, scale);
+    const QList<GroupCount> varietyGroups = resulttables::byVariety(entries);
+    const QList<GroupCount> municipalityGroups =
+        resulttables::byMunicipality(entries).mid(0, shownMunicipalities);
+    return {{QStringLiteral("Rozložení bodů (") + width + QLatin1Char(')'), bins.size(),
+             [bins](qsizetype from, qsizetype count) { return points(bins.mid(from, count)); }},
+            {QStringLiteral("Vzorky a ocenění podle odrůd"), varietyGroups.size(),
+             [varietyGroups, medalNames](qsizetype from, qsizetype count) {
+                 return varieties(varietyGroups.mid(from, count), medalNames);
+             }},
+            {QStringLiteral("Vzorky podle obcí"), municipalityGroups.size(),
+             [municipalityGroups](qsizetype from, qsizetype count) {
+                 return municipalities(municipalityGroups.mid(from, count));
+             }}};
 }
 
-QImage render(QChart* chart, const QSize& size) {
+QList<QPair<QString, QChart*>> all(const QList<CatalogueEntry>& entries, const QStringList& medalNames,
+                                   int scale) {
+    QList<QPair<QString, QChart*>> charts;
+    for (const Figure& figure : figures(entries, medalNames, scale))
+        charts.append({figure.caption, figure.part(0, figure.categories)});
+    return charts;
+}
+
+QImage render(QChart* chart, const QSize& size, qreal pixelRatio) {
     QGraphicsScene scene;
     scene.addItem(chart); // the scene owns and deletes the chart
     chart->setGeometry(QRectF(QPointF(0, 0), size));
     chart->setAnimationOptions(QChart::NoAnimation);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixelRatio, pixelRatio);
     scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
     return image;
 }

@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QStringList>
 
+#include <functional>
+
 QT_BEGIN_NAMESPACE
 class QChart;
 QT_END_NAMESPACE
@@ -19,12 +21,25 @@ QChart* points(const QList<PointsBin>& bins);
 // Samples per variety, with a bar for each mark in use beside the samples.
 QChart* varieties(const QList<GroupCount>& groups, const QStringList& medalNames);
 // Samples per municipality, at most `shown` municipalities with the most samples.
-QChart* municipalities(const QList<GroupCount>& groups, int shown = 25);
+constexpr int shownMunicipalities = 25;
+QChart* municipalities(const QList<GroupCount>& groups, int shown = shownMunicipalities);
+
+// A chart that can be drawn in parts, each of a run of its categories: a
+// printed page holds only so many names.
+struct Figure {
+    QString caption;
+    qsizetype categories = 0;
+    // The chart of `count` categories from `from`; the whole one from 0.
+    std::function<QChart*(qsizetype from, qsizetype count)> part;
+};
 
 // The three charts with their captions, from the catalogue's samples.
+QList<Figure> figures(const QList<CatalogueEntry>& entries, const QStringList& medalNames, int scale);
+// The three charts whole.
 QList<QPair<QString, QChart*>> all(const QList<CatalogueEntry>& entries, const QStringList& medalNames,
                                    int scale);
-// Draws a chart (and deletes it) into an image of that size.
-QImage render(QChart* chart, const QSize& size);
+// Draws a chart (and deletes it) into an image of that size, in `pixelRatio`
+// image pixels to each of the chart's.
+QImage render(QChart* chart, const QSize& size, qreal pixelRatio = 1);
 
 } // namespace statovac::resultcharts

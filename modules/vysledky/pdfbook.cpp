@@ -3,12 +3,15 @@
 #include "katalog/progress.h"
 #include "laidtexts.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <algorithm>
 
 namespace pdfbook {
 
@@ -51,6 +54,11 @@ public:
     }
 
     QList<int> headingPages;
+
+    // The largest chart under its caption on a page of its own.
+    QSizeF chartRoom() const {
+        return {width_ * 0.9, bottom() - lineHeight(text_) - lineHeight(subheading_)};
+    }
 
 private:
     static double lineHeight(const LaidTexts& f) { return f.lineSpacing(); }
@@ -150,8 +158,10 @@ private:
     void chart(const BookBlock& block) {
         if (block.image.isNull())
             return;
-        const double w = width_ * 0.9;
-        const double h = w * block.image.height() / block.image.width();
+        // A chart taller than a page is narrowed to fit one.
+        const QSizeF room = chartRoom();
+        const double h = std::min(room.height(), room.width() * block.image.height() / block.image.width());
+        const double w = h * block.image.width() / block.image.height();
         // The caption stays with its chart.
         fit(lineHeight(text_) + lineHeight(subheading_) + h);
         line(subheading_, block.cells.value(0), Qt::AlignLeft, lineHeight(text_));
@@ -217,18 +227,32 @@ private:
     double y_ = 0;
 };
 
+void setUp(QPdfWriter& writer) {
+    writer.setResolution(dotsPerInch);
+    writer.setCreator(QStringLiteral("Kvasník™ v3"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter));
+}
+
 } // namespace
+
+QSizeF chartRoom() {
+    QBuffer nowhere;
+    QPdfWriter writer(&nowhere);
+    setUp(writer);
+    const BookDocument none;
+    const QSizeF room = Pages(writer, none).chartRoom();
+    constexpr double pointsPerDot = 72.0 / dotsPerInch;
+    return room * pointsPerDot;
+}
 
 QString write(const BookDocument& document, const QString& path, Progress& progress) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     QPdfWriter writer(&file);
-    writer.setResolution(dotsPerInch);
+    setUp(writer);
     writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("Kvasník™ v3"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(18, 15, 15, 12), QPageLayout::Millimeter));
     Pages pages(writer, document);
     pages.walk(nullptr, nullptr);
     progress.start(QStringLiteral("Ukládání souboru ..."), int(document.blocks.size()));

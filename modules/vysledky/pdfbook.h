@@ -2,6 +2,8 @@
 
 #include "bookdocument.h"
 
+#include <QSizeF>
+
 class Progress;
 
 // Renders a document into an A4 PDF through QPdfWriter with its fonts
@@ -9,4 +11,6 @@ class Progress;
 // broken by a page repeats its head row. The error text, or empty.
 namespace pdfbook {
 QString write(const BookDocument& document, const QString& path, Progress& progress);
-}
+// The room, in points, of a chart under its caption on a page of its own.
+QSizeF chartRoom();
+} // namespace pdfbook

@@ -1,5 +1,6 @@
 #include "publishing.h"
 
+#include "bookcharts.h"
 #include "htmlbook.h"
 #include "katalog/progress.h"
 #include "letters.h"
@@ -8,7 +9,6 @@
 #include "results.h"
 #include "resultsbook.h"
 #include "spreadsheet.h"
-#include "statovac/resultcharts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,11 +16,9 @@
 namespace publishing {
 
 Written book(const Results& results, const QString& dir, Progress& progress) {
-    QList<QPair<QString, QImage>> charts;
-    for (const auto& [caption, chart] :
-         statovac::resultcharts::all(results.entries(), results.medalNames(), results.scale()))
-        charts.append({caption, statovac::resultcharts::render(chart, QSize(1400, 800))});
-    const BookDocument document = resultsbook::build(results, charts);
+    const BookDocument document = resultsbook::build(
+        results, bookcharts::images(bookcharts::lay(results.entries(), results.medalNames(), results.scale(),
+                                                    pdfbook::chartRoom())));
     Written written;
     const QString pdf = paths::resolve(dir, resultsbook::pdfName());
     written.error = pdfbook::write(document, pdf, progress);

@@ -1,18 +1,22 @@
+#include "bookcharts.h"
 #include "catalogfixture.h"
 #include "inifile.h"
 #include "katalog/progress.h"
 #include "messagerecorder.h"
 #include "obodovani/judgeschart.h"
+#include "pdfbook.h"
 #include "publishing.h"
 #include "results.h"
 #include "statovac/resultcharts.h"
 #include "statovac/tfgrafy.h"
 #include "tfvysledky.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QHorizontalBarSeries>
 #include <QTabWidget>
 
@@ -47,6 +51,34 @@ QRegularExpression rowOf(const QString& number) {
     return QRegularExpression(QStringLiteral("(^|\\n)\\s*") + number.section(QLatin1Char(' '), 0, 0) +
                               QStringLiteral("\\s?") + number.section(QLatin1Char(' '), 1) +
                               QStringLiteral("\\s"));
+}
+
+// Samples of `varieties` varieties with long Czech names, two of each, every
+// sample from a municipality of its own, scored over the whole scale.
+QList<CatalogueEntry> manyVarieties(int varieties, int scale) {
+    QList<CatalogueEntry> entries;
+    for (int v = 0; v < varieties * 2; ++v) {
+        CatalogueEntry e;
+        e.number = QStringLiteral("A %1").arg(v + 1);
+        e.variety = QStringLiteral("Tramín červený z viničné tratě Šídlenská %1").arg(v / 2 + 1);
+        e.municipality = QStringLiteral("Dolní Věstonice u Mikulova %1").arg(v + 1);
+        e.points = scale / 2 + (v % (scale / 2));
+        e.medal = v % 4;
+        entries.append(e);
+    }
+    return entries;
+}
+
+// The chart's names as drawn: every visible text item of its scene.
+QStringList drawnTexts(const bookcharts::Part& part) {
+    QStringList texts;
+    const QList<QGraphicsItem*> items = part.scene->items();
+    for (const QGraphicsItem* item : items) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text && text->isVisible())
+            texts << text->toPlainText();
+    }
+    return texts;
 }
 
 } // namespace
@@ -223,6 +255,65 @@ private slots:
         QCOMPARE(values(charts[2].second, 0), (QList<int>{2, 2, 2, 1}));
         for (const auto& chart : charts)
             QVERIFY(!statovac::resultcharts::render(chart.second, QSize(400, 300)).isNull());
+    }
+
+    void bookChartsShowEveryNameWithinAPage_data() {
+        QTest::addColumn<int>("varieties");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("charts");
+        QTest::addColumn<int>("varietyParts");
+        // The histogram of 19 half points prints its names a little smaller, whole.
+        QTest::newRow("60 varieties") << 60 << 20 << 4 << 2;
+        QTest::newRow("150 varieties, 51 points") << 150 << 100 << 7 << 4;
+    }
+
+    void bookChartsShowEveryNameWithinAPage() {
+        QFETCH(int, varieties);
+        QFETCH(int, scale);
+        QFETCH(int, charts);
+        QFETCH(int, varietyParts);
+        const QList<CatalogueEntry> entries = manyVarieties(varieties, scale);
+        const QSizeF room = pdfbook::chartRoom();
+        std::vector<bookcharts::Part> parts = bookcharts::lay(
+            entries, {QStringLiteral("Bronz (*)"), QStringLiteral("Stříbro (**)")}, scale, room);
+        QStringList names, captions;
+        for (const bookcharts::Part& part : parts) {
+            captions << part.caption;
+            const QStringList drawn = drawnTexts(part);
+            auto* axis = qobject_cast<QBarCategoryAxis*>(part.chart->axes().constFirst());
+            for (const QString& name : axis->categories()) {
+                QVERIFY2(drawn.contains(name), qPrintable(part.caption + QStringLiteral(": ") + name));
+                names << name;
+            }
+            for (const QString& text : drawn)
+                QVERIFY2(!text.endsWith(QLatin1String("...")), qPrintable(text));
+            // As a page under its caption holds it.
+            QVERIFY2(part.size.height() * room.width() <= room.height() * part.size.width(),
+                     qPrintable(part.caption));
+        }
+        for (int v = 1; v <= varieties; ++v)
+            QCOMPARE(names.count(QStringLiteral("Tramín červený z viničné tratě Šídlenská %1").arg(v)), 1);
+        QCOMPARE(names.count(QStringLiteral("Dolní Věstonice u Mikulova 1")), 1);
+        QCOMPARE(int(parts.size()), charts);
+        for (int n = 1; n <= varietyParts; ++n)
+            QVERIFY(captions.contains(
+                QStringLiteral("Vzorky a ocenění podle odrůd (%1/%2)").arg(n).arg(varietyParts)));
+        QCOMPARE(captions.last(), QStringLiteral("Vzorky podle obcí"));
+
+        // The first pages as pictures beside the test, for a look by eye.
+        BookDocument book;
+        book.add(BookBlock::Kind::Heading, QStringLiteral("Grafy"));
+        for (const auto& [caption, image] : bookcharts::images(std::move(parts)))
+            book.chart(caption, image);
+        const QString pdf = fixture_->texts + QStringLiteral("Grafy.pdf");
+        SilentProgress progress;
+        QVERIFY(pdfbook::write(book, pdf, progress).isEmpty());
+        const QString picture =
+            QDir::currentPath() + QStringLiteral("/vysledky-grafy-") + QTest::currentDataTag();
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), QStringLiteral("-f"),
+             QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("3"), pdf, picture});
+        QVERIFY(!QImage(picture + QStringLiteral("-2.png")).isNull());
     }
 
     void statisticsWindowShowsTheCharts() {
