@@ -147,6 +147,8 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
 
     QList<CatalogueEntry> entries;
     QString variety;
+    const KatalogRow unknown{};
+    QHash<double, QString> scoreTexts; // each score written out once
     const bool written = generator.write(
         [&](const QString& line) {
             const QStringList fields = line.split(QLatin1Char('\t'));
@@ -154,7 +156,8 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
                 variety = fields[1];
             if (fields.size() < 8)
                 return true;
-            const KatalogRow row = rows.value(fields[0]);
+            const auto found = rows.constFind(fields[0]);
+            const KatalogRow& row = found == rows.cend() ? unknown : *found;
             CatalogueEntry e;
             e.number = fields[0];
             e.letter = row.letter;
@@ -172,12 +175,14 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
             e.sample = row.sample;
             e.special = row.special;
             if (!(options.minimum > row.points)) {
-                const QString score = decimaltext::fixed(row.points, catalogue.decimals);
-                if (e.scoreText.startsWith(score))
-                    e.mark = e.scoreText.mid(score.size());
+                auto score = scoreTexts.constFind(row.points);
+                if (score == scoreTexts.cend())
+                    score = scoreTexts.insert(row.points, decimaltext::fixed(row.points, catalogue.decimals));
+                if (e.scoreText.startsWith(*score))
+                    e.mark = e.scoreText.mid(score->size());
             }
             e.medal = medalOf(catalogue, e.mark);
-            entries.append(e);
+            entries.append(std::move(e));
             return true;
         },
         progress);
