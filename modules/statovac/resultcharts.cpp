@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+
 namespace statovac::resultcharts {
 
 namespace {
@@ -30,10 +33,18 @@ QChart* chartOf(QAbstractBarSeries* series, const QStringList& categories, bool 
     chart->legend()->setVisible(series->count() > 1);
     chart->legend()->setAlignment(Qt::AlignBottom);
     counts->applyNiceNumbers();
+    wholeTicks(counts);
     return chart;
 }
 
 } // namespace
+
+void wholeTicks(QValueAxis* counts) {
+    const int gaps = std::max(1, counts->tickCount() - 1);
+    counts->setTickType(QValueAxis::TicksDynamic);
+    counts->setTickAnchor(counts->min());
+    counts->setTickInterval(std::max(1.0, std::ceil((counts->max() - counts->min()) / gaps)));
+}
 
 QChart* points(const QList<PointsBin>& bins) {
     auto* samples = new QBarSet(QStringLiteral("Vzorků"));
@@ -47,7 +58,18 @@ QChart* points(const QList<PointsBin>& bins) {
     return chartOf(series, categories, false);
 }
 
-QChart* varieties(const QList<GroupCount>& groups, const QStringList& medalNames) {
+namespace {
+
+// A horizontal bar chart draws its first category at the bottom; a list is
+// read from the top.
+QList<GroupCount> fromTheTop(const QList<GroupCount>& groups) {
+    return QList<GroupCount>(groups.crbegin(), groups.crend());
+}
+
+} // namespace
+
+QChart* varieties(const QList<GroupCount>& listed, const QStringList& medalNames) {
+    const QList<GroupCount> groups = fromTheTop(listed);
     auto* series = new QHorizontalBarSeries;
     auto* samples = new QBarSet(QStringLiteral("Vzorků"));
     QStringList categories;
@@ -71,7 +93,7 @@ QChart* varieties(const QList<GroupCount>& groups, const QStringList& medalNames
 QChart* municipalities(const QList<GroupCount>& groups, int shown) {
     auto* samples = new QBarSet(QStringLiteral("Vzorků"));
     QStringList categories;
-    for (const GroupCount& group : groups.mid(0, shown)) {
+    for (const GroupCount& group : fromTheTop(groups.mid(0, shown))) {
         samples->append(group.samples);
         categories << (group.name.isEmpty() ? QStringLiteral("(bez obce)") : group.name);
     }

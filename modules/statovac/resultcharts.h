@@ -12,6 +12,7 @@
 
 QT_BEGIN_NAMESPACE
 class QChart;
+class QValueAxis;
 QT_END_NAMESPACE
 
 namespace statovac::resultcharts {
@@ -38,6 +39,9 @@ QList<Figure> figures(const QList<CatalogueEntry>& entries, const QStringList& m
 // The three charts whole.
 QList<QPair<QString, QChart*>> all(const QList<CatalogueEntry>& entries, const QStringList& medalNames,
                                    int scale);
+// Counts are whole: ticks one or more whole units apart from the axis's
+// minimum, whatever its range (called again when the range changes).
+void wholeTicks(QValueAxis* counts);
 // Draws a chart (and deletes it) into an image of that size, in `pixelRatio`
 // image pixels to each of the chart's.
 QImage render(QChart* chart, const QSize& size, qreal pixelRatio = 1);

@@ -73,8 +73,10 @@ std::vector<Part> layParts(const statovac::resultcharts::Figure& figure, qsizety
     const int count = int(parts.size());
     for (int n = 0; n < count; ++n) {
         Part& part = parts[size_t(n)];
-        if (auto* counts = axisOf<QValueAxis>(part.chart))
+        if (auto* counts = axisOf<QValueAxis>(part.chart)) {
             counts->setMax(longest);
+            statovac::resultcharts::wholeTicks(counts);
+        }
         part.caption =
             count == 1 ? figure.caption : figure.caption + QStringLiteral(" (%1/%2)").arg(n + 1).arg(count);
         part.size = chartfit::neededSize(part.chart, drawn);

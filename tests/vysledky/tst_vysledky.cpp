@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -247,14 +248,43 @@ private slots:
         };
         // Half-point bins from 16 to 19; the unscored sample is left out.
         QCOMPARE(values(charts[0].second, 0), (QList<int>{1, 0, 1, 0, 2, 1, 1}));
-        // Varieties in catalogue order: samples, then "**" and "*" marks.
-        QCOMPARE(values(charts[1].second, 0), (QList<int>{1, 3, 3}));
-        QCOMPARE(values(charts[1].second, 1), (QList<int>{0, 0, 1}));
+        // Varieties in catalogue order from the top (the bottom bar first):
+        // samples, then "**" and "*" marks.
+        QCOMPARE(values(charts[1].second, 0), (QList<int>{3, 3, 1}));
+        QCOMPARE(values(charts[1].second, 1), (QList<int>{1, 0, 0}));
         QCOMPARE(values(charts[1].second, 2), (QList<int>{0, 1, 0}));
-        // Municipalities by falling number of samples.
-        QCOMPARE(values(charts[2].second, 0), (QList<int>{2, 2, 2, 1}));
+        // Municipalities by falling number of samples from the top.
+        QCOMPARE(values(charts[2].second, 0), (QList<int>{1, 2, 2, 2}));
         for (const auto& chart : charts)
             QVERIFY(!statovac::resultcharts::render(chart.second, QSize(400, 300)).isNull());
+    }
+
+    // Small counts are labelled by whole numbers, each once; a list of names
+    // reads from the top.
+    void countsAreWholeAndNamesReadFromTheTop() {
+        const std::unique_ptr<Results> results = gather();
+        const std::vector<bookcharts::Part> parts = bookcharts::lay(results->entries(), results->medalNames(),
+                                                                    results->scale(), pdfbook::chartRoom());
+        const bookcharts::Part& towns = parts.back();
+        QCOMPARE(towns.caption, QStringLiteral("Vzorky podle obcí"));
+        QMap<qreal, QString> counts;
+        QHash<QString, qreal> heights;
+        for (const QGraphicsItem* item : towns.scene->items()) {
+            const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible())
+                continue;
+            const QPointF centre = text->sceneBoundingRect().center();
+            if (text->toPlainText().contains(QRegularExpression(QStringLiteral("^\\d+$"))))
+                counts.insert(centre.x(), text->toPlainText());
+            else
+                heights.insert(text->toPlainText(), centre.y());
+        }
+        QCOMPARE(counts.values(), (QStringList{"0", "1", "2"}));
+        // The most samples on top, the samples without a municipality at the foot.
+        const QList<statovac::GroupCount> listed = statovac::resulttables::byMunicipality(results->entries());
+        QCOMPARE(listed.last().name, QString());
+        QVERIFY(heights.contains(listed.first().name) && heights.contains(QStringLiteral("(bez obce)")));
+        QVERIFY(heights.value(listed.first().name) < heights.value(QStringLiteral("(bez obce)")));
     }
 
     void bookChartsShowEveryNameWithinAPage_data() {
