@@ -86,7 +86,10 @@ done
 # The unpacked launcher starts the program from a fresh program directory of
 # the user's up to its first window, the password dialog, on a virtual screen.
 home="$work/home"
-mkdir -p "$home/runtime"
+mkdir -p "$home/runtime" "$home/KvasnikV3/Support"
+# A file of an older version, gone with the upgrade, and a link of the user's own.
+ln -s "$(cd "$root/opt/KvasnikV3" && pwd -P)/Support/removed-by-an-upgrade" "$home/KvasnikV3/Support/old-file"
+ln -s "$work/not-yet-made" "$home/KvasnikV3/users-own-link"
 chmod 700 "$home/runtime"
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1366x768x24 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -114,6 +117,8 @@ if [ -z "$shown" ]; then
     fault "the program started by the launcher showed no password dialog"
 fi
 [ -L "$home/KvasnikV3/KvasnikV3" ] || fault "the launcher linked no program into the user's program directory"
+[ -L "$home/KvasnikV3/Support/old-file" ] && fault "the launcher left a link to a file the upgrade removed"
+[ -L "$home/KvasnikV3/users-own-link" ] || fault "the launcher removed a link of the user's own"
 settings="$home/.config/Kordamex/Kvasnik V3.ini"
 [ -f "$settings" ] || fault "the launcher wrote no machine settings"
 grep -q '^MasterPassword=[$]argon2id[$]' "$settings" 2>/dev/null ||
