@@ -1,6 +1,6 @@
 #include "gridfit.h"
+#include "widgethelpers.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
@@ -48,24 +48,6 @@ void fitNow(QTableView* view, Width width) {
         view->setMinimumWidth(widthOfColumns(view));
 }
 
-// Grids filled after they were made are fitted again when they are shown,
-// before their window takes its size.
-class RefitOnShow : public QObject {
-public:
-    RefitOnShow(QTableView* view, Width width) : QObject(view), width_(width) {
-        view->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            fitNow(static_cast<QTableView*>(watched), width_);
-        return false;
-    }
-
-private:
-    Width width_;
-};
-
 } // namespace
 
 int widthOfColumns(const QTableView* view) {
@@ -92,7 +74,9 @@ void fitColumns(QTableView* view, Width width) {
     static const char* const refits = "gridfitRefitsOnShow";
     if (!view->property(refits).toBool()) {
         view->setProperty(refits, true);
-        new RefitOnShow(view, width);
+        // Grids filled after they were made are fitted again when they are
+        // shown, before their window takes its size.
+        widgets::onEveryShow(view, [view, width] { fitNow(view, width); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "windowfit.h"
+#include "widgethelpers.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QStyle>
@@ -73,29 +73,9 @@ void fix(QWidget* window, QSize drawn) {
     window->setFixedSize(fittedSize(window, drawn));
 }
 
-namespace {
-
-class RefitOnShow : public QObject {
-public:
-    RefitOnShow(QWidget* window, QSize drawn) : QObject(window), drawn_(drawn) {
-        window->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
-            fix(static_cast<QWidget*>(watched), drawn_);
-        return false;
-    }
-
-private:
-    QSize drawn_;
-};
-
-} // namespace
-
 void fixOnShow(QWidget* window, QSize drawn) {
     window->setFixedSize(drawn);
-    new RefitOnShow(window, drawn);
+    widgets::onEveryShow(window, [window, drawn] { fix(window, drawn); });
 }
 
 void open(QWidget* window, QSize drawn) {
