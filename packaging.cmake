@@ -28,6 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${KV_PROGRAM_DIR})
 # New Roman and Arial), the viewer of saved pages.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n, fonts-liberation, xdg-utils")
 # Listings print through a print server; a Wayland desktop without XWayland
-# needs Qt's own plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-wayland")
+# needs Qt's own plugin; a list of exhibitions kept on a PostgreSQL server
+# needs Qt's driver for it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, qt6-wayland, libqt6sql6-psql")
 include(CPack)
