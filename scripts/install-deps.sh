@@ -8,9 +8,11 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite libsql
           libgl-dev poppler-utils fonts-liberation xdg-utils chromium qt6-charts-dev libxlsxwriter-dev unzip qt6-translations-l10n
           dpkg-dev desktop-file-utils xvfb x11-utils libqrencode-dev zbar-tools)
 # The CUPS client library asks the print server about jobs; the tests start a
-# print server of their own (cupsd, lpadmin). Without the recommended browsing
-# and colour daemons, which a test machine does not need.
-print_server=(libcups2-dev cups-daemon cups-client)
+# print server of their own (cupsd, lpadmin). A list of exhibitions may keep its
+# tables on a PostgreSQL server (Qt's driver); the tests start a cluster of their
+# own (initdb, pg_ctl). Without the recommended browsing and colour daemons and
+# server tools, which a test machine does not need.
+servers=(libcups2-dev cups-daemon cups-client libqt6sql6-psql postgresql-15)
 
 missing_of() {
   for p in "$@"; do
@@ -18,13 +20,13 @@ missing_of() {
   done
 }
 mapfile -t missing < <(missing_of "${packages[@]}")
-mapfile -t missing_print < <(missing_of "${print_server[@]}")
-if [ ${#missing[@]} -gt 0 ] || [ ${#missing_print[@]} -gt 0 ]; then
+mapfile -t missing_servers < <(missing_of "${servers[@]}")
+if [ ${#missing[@]} -gt 0 ] || [ ${#missing_servers[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]} ${missing_print[*]}"
+  echo "Installing: ${missing[*]} ${missing_servers[*]}"
   $sudo apt-get update -qq
   [ ${#missing[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
-  [ ${#missing_print[@]} -eq 0 ] ||
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing_print[@]}"
+  [ ${#missing_servers[@]} -eq 0 ] ||
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing_servers[@]}"
 fi
