@@ -152,7 +152,9 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
 }
 
 QList<SheetRow> ScoringTables::rowsForTable(int table, int wineYear) {
-    return rows(QStringLiteral("IFNULL(Stul, 0) = ?"),
+    // Table 0 also holds the samples of no table; any other table is found
+    // through its index instead of a walk over every sample.
+    return rows(table == 0 ? QStringLiteral("IFNULL(Stul, 0) = ?") : QStringLiteral("Stul = ?"),
                 QStringLiteral("Kod_Vina COLLATE CZECH, Rocnik DESC, Pismeno COLLATE CZECH, Cislo"), table,
                 wineYear);
 }
