@@ -14,3 +14,11 @@ const SupplierRecord* SupplierDirectory::find(int code) const {
     const auto found = byCode_.constFind(code);
     return found == byCode_.cend() ? nullptr : &*found;
 }
+
+std::optional<SupplierRecord> SupplierDirectory::lookUp(TableFile& suppliers, int code) {
+    RowReader query(suppliers,
+                    QStringLiteral("SELECT Prijmeni, Jmeno, Adresa, Obec FROM Osoba WHERE Kod = ?"), {code});
+    if (!query.next())
+        return std::nullopt;
+    return SupplierRecord{query.text(0), query.text(1), query.text(2), query.text(3)};
+}

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 class TableFile;
 
 // The suppliers of Osoba.db by code, read once. Where several records share a
@@ -21,6 +23,9 @@ public:
 
     // nullptr when no supplier has the code.
     const SupplierRecord* find(int code) const;
+
+    // One supplier read by its code, where a few are wanted of many.
+    static std::optional<SupplierRecord> lookUp(TableFile& suppliers, int code);
 
 private:
     QHash<int, SupplierRecord> byCode_;

@@ -9,8 +9,13 @@
 
 #include <QHash>
 #include <QSqlQuery>
+#include <QStringView>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -55,41 +60,65 @@ BestCategory categoryOf(const QString& type, bool ofWineYear) {
 
 } // namespace
 
+namespace {
+
+// A sample holding a best place while the samples are read: only the places
+// left at the end are written out, with their names looked up then.
+struct Candidate {
+    QString letter;
+    QString number;
+    QString varietyCode;
+    int supplier = 0;
+    int vintage = 0;
+    double points = 0;
+    bool filled = false;
+};
+
+BestPlace placeOf(const Candidate& candidate, const QHash<QString, QString>& names, TableFile& suppliers) {
+    if (!candidate.filled)
+        return {};
+    const std::optional<SupplierRecord> supplier = SupplierDirectory::lookUp(suppliers, candidate.supplier);
+    return {QLatin1Char('(') + candidate.letter + candidate.number + QStringLiteral(") ") +
+                names.value(candidate.varietyCode),
+            candidate.vintage, candidate.points,
+            supplier ? supplier->firstName + QLatin1Char(' ') + supplier->surname + QStringLiteral(" , ") +
+                           supplier->municipality
+                     : QString()};
+}
+
+} // namespace
+
 WineStatistics compute(TableFile& samples, TableFile& varieties, TableFile& suppliers, int wineYear,
                        const Progress& progress) {
     WineStatistics result;
-    const QHash<QString, QString> names = varietyNames(varieties);
-    const SupplierDirectory directory(suppliers);
     const qint64 total = samples.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toLongLong();
-    QSqlQuery query = samples.prepare(QStringLiteral(
-        "SELECT Typ_Vina, Rocnik, Body, Kod_Vina, Kod_Osoby, Pismeno, Cislo FROM Vzorek ORDER BY Kod"));
-    if (!query.exec())
-        return result;
+    RowReader query(samples, QStringLiteral("SELECT Typ_Vina, Rocnik, Body, Kod_Vina, Kod_Osoby, Pismeno, "
+                                            "Cislo FROM Vzorek ORDER BY Kod"));
+    std::array<std::array<Candidate, 3>, bestCategoryCount> best;
     ProgressSteps steps(progress);
     qint64 read = 0;
     while (query.next()) {
-        const QString type = query.value(0).toString();
-        const int vintage = query.value(1).toInt();
-        const double points = query.value(2).toDouble();
+        const QString type = query.text(0);
+        const int vintage = int(query.integer(1));
+        const double points = query.real(2);
         count(result.counts, type, vintage >= wineYear);
 
-        BestTable& places = result.best[static_cast<int>(categoryOf(type, vintage == wineYear))];
-        if (points > places[2].points) {
-            BestPlace& place = places[2];
-            place.label = QLatin1Char('(') + query.value(5).toString() + query.value(6).toString() +
-                          QStringLiteral(") ") + names.value(query.value(3).toString());
-            place.vintage = vintage;
-            place.points = points;
-            const SupplierRecord* supplier = directory.find(query.value(4).toInt());
-            place.supplier = supplier ? supplier->firstName + QLatin1Char(' ') + supplier->surname +
-                                            QStringLiteral(" , ") + supplier->municipality
-                                      : QString();
-        }
+        std::array<Candidate, 3>& places = best[static_cast<int>(categoryOf(type, vintage == wineYear))];
+        if (points > places[2].points)
+            places[2] = {query.text(5), query.text(6), query.text(3), int(query.integer(4)),
+                         vintage,       points,        true};
         if (places[1].points < places[2].points)
             std::swap(places[1], places[2]);
         if (places[0].points < places[1].points)
             std::swap(places[0], places[1]);
         steps.showShare(++read, total);
+    }
+    if (!query.ok())
+        return WineStatistics();
+    const QHash<QString, QString> names = varietyNames(varieties);
+    for (int category = 0; category < bestCategoryCount; ++category) {
+        for (int place = 0; place < 3; ++place)
+            result.best[category][place] = placeOf(best[category][place], names, suppliers);
     }
     return result;
 }
@@ -99,7 +128,7 @@ namespace {
 struct RankedSample {
     QString letter;
     int number;
-    QString variety;
+    QString variety; // its name
     QString note;
     QString vintage;
     int supplier;
@@ -140,6 +169,29 @@ QList<const RankedSample*> bestFirst(const QList<RankedSample>& rows) {
 
 } // namespace
 
+namespace {
+
+// A number as QString::number writes it, appended without a string of its own.
+void appendNumber(QString& line, qint64 number) {
+    std::array<char, 24> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    line.append(QLatin1String(digits.data(), end - digits.data()));
+}
+
+// The last two digits of a vintage, as mid(2, 2) takes them.
+QStringView yearDigits(const QString& vintage) {
+    return vintage.size() > 2 ? QStringView(vintage).sliced(2, std::min<qsizetype>(2, vintage.size() - 2))
+                              : QStringView();
+}
+
+QString supplierPart(const SupplierRecord* supplier) {
+    return supplier ? supplier->surname + QLatin1Char(' ') + supplier->firstName + QLatin1Char('\t') +
+                          supplier->address + QStringLiteral(", ") + supplier->municipality
+                    : QString();
+}
+
+} // namespace
+
 QStringList rankingLines(TableFile& samples, TableFile& varieties, TableFile& suppliers) {
     QStringList lines;
     const QHash<QString, QString> names = varietyNames(varieties);
@@ -149,26 +201,35 @@ QStringList rankingLines(TableFile& samples, TableFile& varieties, TableFile& su
         QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Poznamka, Rocnik, Body, Kod_Osoby FROM Vzorek"));
     QList<RankedSample> rows;
     while (query.next()) {
-        rows.append({query.text(0), int(query.integer(1)), query.text(2), query.text(3), query.text(4),
-                     int(query.integer(6)), query.real(5), !query.isNull(5)});
+        rows.append({query.text(0), int(query.integer(1)), names.value(query.text(2)), query.text(3),
+                     query.text(4), int(query.integer(6)), query.real(5), !query.isNull(5)});
     }
     if (!query.ok())
         return lines;
-    const QString tab = QStringLiteral("\t");
+    // A supplier's part and a score recur on many lines: each is written out once.
+    QHash<int, QString> supplierParts;
+    QHash<quint64, QString> pointTexts;
+    const QChar tab = QLatin1Char('\t');
     lines.reserve(rows.size());
     for (const RankedSample* ranked : bestFirst(rows)) {
         const RankedSample& row = *ranked;
-        QString description = row.letter + QLatin1Char(' ') + QString::number(row.number) + QLatin1Char(' ') +
-                              names.value(row.variety);
+        auto part = supplierParts.constFind(row.supplier);
+        if (part == supplierParts.cend())
+            part = supplierParts.insert(row.supplier, supplierPart(directory.find(row.supplier)));
+        auto points = pointTexts.constFind(std::bit_cast<quint64>(row.points));
+        if (points == pointTexts.cend())
+            points = pointTexts.insert(std::bit_cast<quint64>(row.points), pointsformat::text(row.points));
+        QString line;
+        line.reserve(32 + row.letter.size() + row.variety.size() + row.note.size() + points->size() +
+                     part->size());
+        line.append(tab).append(row.letter).append(QLatin1Char(' '));
+        appendNumber(line, row.number);
+        line.append(QLatin1Char(' ')).append(row.variety);
         if (!row.note.isEmpty())
-            description += QStringLiteral(" - ") + row.note;
-        const SupplierRecord* supplier = directory.find(row.supplier);
-        const QString supplierPart = supplier ? supplier->surname + QLatin1Char(' ') + supplier->firstName +
-                                                    tab + supplier->address + QStringLiteral(", ") +
-                                                    supplier->municipality
-                                              : QString();
-        lines.append(tab + description + QStringLiteral(" - ' ") + row.vintage.mid(2, 2) + tab +
-                     pointsformat::text(row.points) + tab + supplierPart);
+            line.append(QLatin1String(" - ")).append(row.note);
+        line.append(QLatin1String(" - ' ")).append(yearDigits(row.vintage)).append(tab).append(*points);
+        line.append(tab).append(*part);
+        lines.append(std::move(line));
     }
     return lines;
 }
