@@ -7,7 +7,7 @@ bool ExhibitionBuilder::exec(const QString& fileName, const QString& sql, const 
 
 bool ExhibitionBuilder::clear(const QString& fileName) {
     TableFile table;
-    return table.open(dir_, fileName) && table.exec(QStringLiteral("DELETE FROM \"%1\"").arg(table.name()));
+    return table.open(dir_, fileName) && table.exec(QStringLiteral("DELETE FROM %1").arg(table.name()));
 }
 
 bool ExhibitionBuilder::supplier(int kod, const QString& surname, const QString& firstName,

@@ -28,23 +28,23 @@ QStringList DistributionSummary::texts(const QString& sql, const QVariantList& v
 
 int DistributionSummary::count(const QString& where, const QVariant& value) const {
     QSqlQuery query = forwardQuery(
-        samples_, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE %2 = ?").arg(samples_.name(), where),
+        samples_, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(samples_.name(), where),
         {value});
     return query.next() ? query.value(0).toInt() : 0;
 }
 
 bool DistributionSummary::hasSamples() const {
-    return !texts(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1")).isEmpty();
+    return !texts(QStringLiteral("SELECT 1 FROM %1 LIMIT 1")).isEmpty();
 }
 
 QStringList DistributionSummary::wineTypes() const {
-    return texts(QStringLiteral("SELECT DISTINCT Typ_Vina FROM \"%1\" ORDER BY Typ_Vina COLLATE CZECH"));
+    return texts(QStringLiteral("SELECT DISTINCT Typ_Vina FROM %1 ORDER BY Typ_Vina COLLATE CZECH"));
 }
 
 QList<int> DistributionSummary::tables() const {
     QList<int> tables;
     // In the order of the index, where an empty table comes just before table 0 and joins it.
-    for (const QString& text : texts(QStringLiteral("SELECT DISTINCT Stul FROM \"%1\" ORDER BY Stul"))) {
+    for (const QString& text : texts(QStringLiteral("SELECT DISTINCT Stul FROM %1 ORDER BY Stul NULLS FIRST"))) {
         if (tables.isEmpty() || tables.last() != text.toInt())
             tables.append(text.toInt());
     }
@@ -52,7 +52,7 @@ QList<int> DistributionSummary::tables() const {
 }
 
 QStringList DistributionSummary::varietyCodes() const {
-    return texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM \"%1\" ORDER BY Kod_Vina COLLATE CZECH"));
+    return texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM %1 ORDER BY Kod_Vina COLLATE CZECH"));
 }
 
 int DistributionSummary::samplesOfType(const QString& type) const {
@@ -65,7 +65,7 @@ int DistributionSummary::samplesAtTable(int table) const {
 
 QStringList DistributionSummary::varietiesAtTable(int table) const {
     QStringList items;
-    for (const QString& code : texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM \"%1\" WHERE ") + tableOf +
+    for (const QString& code : texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM %1 WHERE ") + tableOf +
                                          QStringLiteral(" = ?"),
                                      {table}))
         items.append(code + QStringLiteral(" - ") + names_.name(code));
@@ -74,7 +74,7 @@ QStringList DistributionSummary::varietiesAtTable(int table) const {
 
 QStringList DistributionSummary::tablesOfVariety(const QString& code) const {
     return sortedAsText(texts(QStringLiteral("SELECT DISTINCT ") + tableOf +
-                                  QStringLiteral(" FROM \"%1\" WHERE Kod_Vina = ?"),
+                                  QStringLiteral(" FROM %1 WHERE Kod_Vina = ?"),
                               {code}));
 }
 

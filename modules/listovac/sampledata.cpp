@@ -17,7 +17,7 @@ QSqlQuery forwardQuery(const TableFile& table, const QString& sql, const QVarian
 QList<SampleRow> loadSamples(const TableFile& samples, const QString& orderBy) {
     QSqlQuery query = forwardQuery(
         samples, QStringLiteral("SELECT Stul, Bedna, Kod_Vina, Typ_Vina, Pismeno, Cislo, Rocnik, Poznamka "
-                                "FROM \"%1\" ORDER BY %2")
+                                "FROM %1 ORDER BY %2")
                      .arg(samples.name(), orderBy));
     QList<SampleRow> rows;
     if (!query.isActive())
@@ -32,7 +32,7 @@ QList<SampleRow> loadSamples(const TableFile& samples, const QString& orderBy) {
 
 VarietyNames::VarietyNames(const TableFile& varieties) {
     QSqlQuery query =
-        forwardQuery(varieties, QStringLiteral("SELECT Kod, Odruda FROM \"%1\"").arg(varieties.name()));
+        forwardQuery(varieties, QStringLiteral("SELECT Kod, Odruda FROM %1").arg(varieties.name()));
     while (query.next())
         names_.insert(query.value(0).toString(), query.value(1).toString());
 }

@@ -30,7 +30,7 @@ using Rows = std::span<const SampleRow>;
 
 // A sample's table as every output reads it: an empty table (possible through
 // the direct table access) is table 0, the table of samples not yet placed.
-inline const QString tableOf = QStringLiteral("IFNULL(Stul, 0)");
+inline const QString tableOf = QStringLiteral("COALESCE(Stul, 0)");
 
 // Orders of the sample table's named indexes. Text fields follow Czech order;
 // the sample code breaks ties so that every listing is reproducible.

@@ -48,7 +48,7 @@ QStringList VarietyCratesListing::lines(int step, report::Destination destinatio
 
 VarietyLegendListing::VarietyLegendListing(const TableFile& varieties) {
     QSqlQuery query = forwardQuery(
-        varieties, QStringLiteral("SELECT Pismeno, Odruda, Zkratka FROM \"%1\" ORDER BY Kod COLLATE CZECH")
+        varieties, QStringLiteral("SELECT Pismeno, Odruda, Zkratka FROM %1 ORDER BY Kod COLLATE CZECH")
                        .arg(varieties.name()));
     while (query.next())
         varieties_.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});

@@ -47,7 +47,7 @@ bool ScoringTables::samplesEmpty() {
 }
 
 QList<int> ScoringTables::tableNumbers() {
-    QSqlQuery query = samples_.prepare(QStringLiteral("SELECT DISTINCT Stul FROM Vzorek ORDER BY Stul"));
+    QSqlQuery query = samples_.prepare(QStringLiteral("SELECT DISTINCT Stul FROM Vzorek ORDER BY Stul NULLS FIRST"));
     QList<int> tables;
     if (query.exec()) {
         // An empty table comes just before table 0 and joins it.
@@ -154,7 +154,7 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
 QList<SheetRow> ScoringTables::rowsForTable(int table, int wineYear) {
     // Table 0 also holds the samples of no table; any other table is found
     // through its index instead of a walk over every sample.
-    return rows(table == 0 ? QStringLiteral("IFNULL(Stul, 0) = ?") : QStringLiteral("Stul = ?"),
+    return rows(table == 0 ? QStringLiteral("COALESCE(Stul, 0) = ?") : QStringLiteral("Stul = ?"),
                 QStringLiteral("Kod_Vina COLLATE CZECH, Rocnik DESC, Pismeno COLLATE CZECH, Cislo"), table,
                 wineYear);
 }

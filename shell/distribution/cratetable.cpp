@@ -132,7 +132,7 @@ bool applyToSamples(TableFile& crateTable, TableFile& samples, const Progress& p
     if (!samples.transaction())
         return false;
     QSqlQuery update =
-        samples.prepare(QStringLiteral("UPDATE Vzorek SET Stul = ? WHERE Bedna = ? AND Stul IS NOT ?"));
+        samples.prepare(QStringLiteral("UPDATE Vzorek SET Stul = ? WHERE Bedna = ? AND Stul IS DISTINCT FROM ?"));
     ProgressSteps steps(progress);
     bool ok = true;
     for (qsizetype i = 0; ok && i < crates.size(); ++i) {

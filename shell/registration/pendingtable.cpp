@@ -53,8 +53,8 @@ int append(TableFile& pending, const QList<PendingRow>& rows) {
     int code = pending.scalar(QStringLiteral("SELECT MAX(Kod) FROM Prihlasky"), {}, 0).toInt();
     // The unique identity leaves out what another import wrote meanwhile.
     QSqlQuery insert = pending.prepare(
-        QStringLiteral(
-            "INSERT OR IGNORE INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")
+        QStringLiteral("INSERT INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
+                       "ON CONFLICT DO NOTHING")
             .arg(columns));
     int added = 0;
     for (const PendingRow& row : rows) {

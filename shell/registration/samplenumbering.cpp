@@ -66,8 +66,9 @@ std::optional<SampleNumbering::LastOfKind> SampleNumbering::lastOfKind(const QSt
         return std::nullopt;
     // Walked from the last sample back by code: the numbers do not tell the
     // order of registration once the first special number has been changed.
-    QSqlQuery walk = samples_.prepare(QStringLiteral(
-        "SELECT Kod, Bedna FROM Vzorek WHERE +Pismeno = ? AND +Prirodni = ? ORDER BY Kod DESC LIMIT 1"));
+    // The bare expressions keep the engine off the letter's index and on the code's.
+    QSqlQuery walk = samples_.prepare(QStringLiteral("SELECT Kod, Bedna FROM Vzorek WHERE Pismeno || '' = ? "
+                                                     "AND Prirodni + 0 = ? ORDER BY Kod DESC LIMIT 1"));
     walk.addBindValue(letter);
     walk.addBindValue(prirodniOf(special));
     if (walk.exec() && walk.next())

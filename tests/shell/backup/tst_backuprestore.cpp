@@ -459,7 +459,7 @@ private slots:
         const QString withTable = target.path() + QStringLiteral("/Zaloha.2009-2/");
         QCOMPARE(bytes(withTable, file), added);
 
-        QVERIFY(f.builder.exec(file, QStringLiteral("DELETE FROM \"%1\"").arg(file.chopped(3))));
+        QVERIFY(f.builder.exec(file, QStringLiteral("DELETE FROM %1").arg(file.chopped(3))));
         restoreFrom(withTable);
         QCOMPARE(bytes(f.exhibitionDir, file), added);
         restoreFrom(target.path() + QStringLiteral("/Zaloha.2009-1/"));

@@ -52,7 +52,7 @@ struct RegistrationFixture {
     }
     int count(const QString& fileName) const {
         TableFile table(dir, fileName);
-        return table.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table.name())).toInt();
+        return table.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.name())).toInt();
     }
     QString logPath() const {
         return installation.programDir() + QStringLiteral("Support/Historie ukladani dat.txt");

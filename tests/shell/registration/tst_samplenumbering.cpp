@@ -64,7 +64,7 @@ class TestSampleNumbering : public QObject {
 
     int count(const QString& fileName) {
         TableFile table(dir_, fileName);
-        return table.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table.name())).toInt();
+        return table.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table.name())).toInt();
     }
 
 private slots:
