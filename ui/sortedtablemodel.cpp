@@ -7,11 +7,40 @@
 #include <QSqlIndex>
 #include <QSqlRecord>
 
+namespace {
+
+// A server folds the names of tables and fields to lower case; the model's
+// statements quote them, so they are given in that case there.
+bool onServer(const QSqlDatabase& db) {
+    return db.driverName() == QLatin1String("QPSQL");
+}
+
+const QString insertionOrder = QStringLiteral("rowid");
+
+} // namespace
+
 SortedTableModel::SortedTableModel(const QSqlDatabase& db, const QString& table, QObject* parent)
-    : QSqlTableModel(parent, db), declared_(db.record(table)) {
-    setTable(table);
+    : QSqlTableModel(parent, db), declared_(db.record(table)),
+      definition_(tabledefs::find(table + QStringLiteral(".db"))) {
+    setTable(onServer(db) ? table.toLower() : table);
+    // The server's insertion-order column is no field of the system's.
+    const int hidden = record().indexOf(insertionOrder);
+    if (hidden >= 0)
+        removeColumn(hidden);
+    for (int column = 0; column < columnCount(); ++column)
+        setHeaderData(column, Qt::Horizontal, fieldSpelling(record().fieldName(column)));
     setEditStrategy(QSqlTableModel::OnRowChange);
     setOrder({});
+}
+
+QString SortedTableModel::fieldSpelling(const QString& field) const {
+    if (definition_) {
+        for (const tabledefs::Field& defined : definition_->fields) {
+            if (defined.name.compare(field, Qt::CaseInsensitive) == 0)
+                return defined.name;
+        }
+    }
+    return field;
 }
 
 void SortedTableModel::setOrder(const QStringList& fields) {
@@ -23,13 +52,14 @@ void SortedTableModel::setOrder(const QStringList& fields) {
     }
     QStringList terms;
     for (const QString& key : keys) {
-        QString term = database().driver()->escapeIdentifier(key, QSqlDriver::FieldName);
+        QString term = database().driver()->escapeIdentifier(onServer(database()) ? key.toLower() : key,
+                                                             QSqlDriver::FieldName);
         if (kindOf(key) == fieldvalue::Kind::Text)
             term += QStringLiteral(" COLLATE CZECH");
         terms.append(term);
     }
     // Without a key the rows keep the order in which they were stored.
-    terms.append(QStringLiteral("rowid"));
+    terms.append(insertionOrder);
     orderBy_ = QStringLiteral("ORDER BY ") + terms.join(QStringLiteral(", "));
 }
 
@@ -46,10 +76,9 @@ bool SortedTableModel::selectAll() {
 }
 
 void SortedTableModel::limitTextWidths() {
-    const tabledefs::Table* definition = tabledefs::find(tableName() + QStringLiteral(".db"));
-    if (!definition)
+    if (!definition_)
         return;
-    for (const tabledefs::Field& field : definition->fields) {
+    for (const tabledefs::Field& field : definition_->fields) {
         if (field.width > 0)
             widths_.insert(field.name, field.width);
     }
@@ -79,7 +108,7 @@ bool SortedTableModel::setValue(int row, const QString& field, const QVariant& v
 bool SortedTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !index.isValid() || value.metaType().id() != QMetaType::QString)
         return QSqlTableModel::setData(index, value, role);
-    const QString field = record().fieldName(index.column());
+    const QString field = fieldSpelling(record().fieldName(index.column()));
     const fieldvalue::Kind kind = kindOf(field);
     const std::optional<QVariant> typed = fieldvalue::parse(value.toString(), kind);
     if (!typed) {

@@ -8,6 +8,10 @@
 #include <QSqlTableModel>
 #include <QStringList>
 
+namespace tabledefs {
+struct Table;
+}
+
 // A table shown in a grid in the order of one of its indexes (text keys in
 // Czech order), with every row fetched so that a row can be looked up by
 // value. A value typed for a number field must be a number; anything else is
@@ -45,8 +49,11 @@ protected:
 private:
     // The kind of a field as the table declares it (the rows read may hold NULL).
     fieldvalue::Kind kindOf(const QString& field) const;
+    // A field's name as the system spells it, whatever case the database gives.
+    QString fieldSpelling(const QString& field) const;
 
     QSqlRecord declared_;
+    const tabledefs::Table* definition_;
     QString orderBy_;
     QHash<QString, int> widths_; // field: the longest text it takes
 };
