@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "moduledialog.h"
 #include "recordgrid.h"
+#include "tableuse.h"
 #include "texteditdelegate.h"
 
 #include <QHeaderView>
@@ -58,6 +59,16 @@ bool TFView::openTable(const QString& dir, const QString& fileName, const QStrin
         showError(
             text(QStringLiteral("Tabulku %1 nelze otevřít: %2"), QStringLiteral("Cannot open table %1: %2"))
                 .arg(dir + fileName, table_.errorText()));
+        return false;
+    }
+    // On a server the table is this window's alone while it is open.
+    if (!tableuse::takeExclusively(table_.file(), false)) {
+        const QString holder = tableuse::holder(table_.file());
+        const QString by = holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder);
+        showError(text(QStringLiteral("Tabulku %1 právě používá jiná stanice%2. Zkuste to později."),
+                       QStringLiteral("Table %1 is in use by another station%2. Try again later."))
+                      .arg(dir + fileName, by));
+        table_.close();
         return false;
     }
     const std::optional<QStringList> keys = indexFields(table_.file(), indexName);
@@ -202,7 +213,9 @@ void TFView::deleteRecord(int row) {
         return;
     }
     model->revertAll();
-    if (!model->removeRow(row)) {
+    const bool removed = model->removeRow(row);
+    tableuse::keepAndRetake(table_.file());
+    if (!removed) {
         showError(model->lastError().text());
         model->revertAll();
         return;
@@ -228,7 +241,10 @@ void TFView::leaveRecord(int row) {
         cancelRecord(row);
         return;
     }
+    const bool changed = table_.isChanged(row);
     const QString problem = table_.store(row);
+    if (changed)
+        tableuse::keepAndRetake(table_.file());
     if (!problem.isEmpty())
         showError(text(QStringLiteral("Záznam nelze uložit: "), QStringLiteral("Cannot store the record: ")) +
                   problem);
@@ -259,6 +275,7 @@ void TFView::done(int result) {
         DBGDB->commitOpenEditor();
         leaveRecord(masterwidgets::currentRow(DBGDB));
         DBGDB->setModel(nullptr);
+        tableuse::release(table_.file());
         table_.close();
     }
     QDialog::done(result);

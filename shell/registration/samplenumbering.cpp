@@ -1,6 +1,7 @@
 #include "samplenumbering.h"
 
 #include "tablefile.h"
+#include "tableuse.h"
 
 #include <QFileInfo>
 
@@ -103,9 +104,19 @@ bool SampleNumbering::numberTaken(const QString& letter, int number) const {
 }
 
 QString SampleNumbering::failure(const QString& what) const {
-    if (samples_.busy())
+    if (samples_.busy()) {
+        // On a server the station that holds the tables says who it is; the
+        // suppliers' own connection asks, as the save's may have failed.
+        QString holder = tableuse::holder(suppliers_, samples_.name());
+        if (holder.isEmpty())
+            holder = tableuse::holder(suppliers_);
+        if (!holder.isEmpty())
+            return what + QStringLiteral("\nTabulky výstavy právě zapisuje jiná stanice (%1). Zkuste vzorek "
+                                         "uložit znovu.")
+                              .arg(holder);
         return what + QStringLiteral("\nTabulky výstavy právě zapisuje jiný program (jiná kopie programu "
                                      "Kvasník). Zkuste vzorek uložit znovu.");
+    }
     return what + QLatin1Char('\n') + samples_.errorText();
 }
 
