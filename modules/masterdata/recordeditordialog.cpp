@@ -1,10 +1,12 @@
 #include "recordeditordialog.h"
 
+#include "focusrefresh.h"
 #include "gridfit.h"
 #include "masterwidgets.h"
 #include "messages.h"
 
 #include <QItemSelectionModel>
+#include <QSqlIndex>
 #include <QTableView>
 
 RecordEditorDialog::RecordEditorDialog(QWidget* owner, int clientWidth, int clientHeight)
@@ -21,6 +23,22 @@ void RecordEditorDialog::bind(QTableView* grid, BoundTable* table) {
         goToRow(0);
     else
         showRecord(-1);
+    focusrefresh::install(this, table_->file(), [this] { readOtherStationsChanges(); });
+}
+
+// An edit not yet stored stays as typed: the rows are read again once it is
+// stored, at the next return to the window.
+void RecordEditorDialog::readOtherStationsChanges() {
+    if (!isBound())
+        return;
+    const int row = currentRow();
+    if (row >= 0) {
+        takeEdits(row);
+        if (model()->isDirty())
+            return;
+    }
+    focusrefresh::reselect(grid_, model(), model()->primaryKey().fieldName(0));
+    showRecord(currentRow());
 }
 
 int RecordEditorDialog::currentRow() const {

@@ -41,6 +41,7 @@ protected:
 private:
     void recordChanged(const QModelIndex& current, const QModelIndex& previous);
     void store(int row);
+    void readOtherStationsChanges();
 
     QTableView* grid_ = nullptr;
     BoundTable* table_ = nullptr;

@@ -26,6 +26,7 @@ public:
     // be had, results are kept as always, without points.
     bool open(const QString& exhibitionDir);
     bool keepsPoints() const { return keepsPoints_; }
+    const TableFile& samples() const { return samples_; }
     void close();
 
     bool samplesEmpty();

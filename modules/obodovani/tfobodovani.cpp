@@ -2,6 +2,7 @@
 
 #include "consistencyreport.h"
 #include "destinationswitch.h"
+#include "focusrefresh.h"
 #include "focusscrollbar.h"
 #include "judgeschart.h"
 #include "messages.h"
@@ -243,16 +244,28 @@ bool TFObodovani::start() {
         tables_.close();
         return false;
     }
-    for (int table : tables_.tableNumbers())
-        CBStul->addItem(QString::number(table), table);
+    fillChoices();
+    PCVyber->setCurrentIndex(0);
+    focusrefresh::install(this, tables_.samples(), [this] { fillChoices(); });
+    return true;
+}
+
+// The tables and varieties of the samples; a choice made stays chosen.
+void TFObodovani::fillChoices() {
+    const QVariant table = CBStul->currentData();
+    const QVariant variety = CBOdruda->currentData();
+    CBStul->clear();
+    for (int number : tables_.tableNumbers())
+        CBStul->addItem(QString::number(number), number);
+    CBStul->setCurrentIndex(std::max(0, CBStul->findData(table)));
     {
         const QSignalBlocker quiet(CBOdruda);
-        for (const VarietyItem& variety : tables_.varieties())
-            CBOdruda->addItem(variety.text, variety.code);
+        CBOdruda->clear();
+        for (const VarietyItem& item : tables_.varieties())
+            CBOdruda->addItem(item.text, item.code);
+        CBOdruda->setCurrentIndex(std::max(0, CBOdruda->findData(variety)));
     }
-    PCVyber->setCurrentIndex(0);
     CBOdrudaChange(CBOdruda->currentIndex());
-    return true;
 }
 
 void TFObodovani::SBClovekChange(int judges) {

@@ -51,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fillChoices();
     QWidget* buildTablesPage();
     QWidget* buildVarietiesPage();
     QWidget* buildPicturePanel();

@@ -8,6 +8,7 @@
 #include "destinationswitch.h"
 #include "dialogkeys.h"
 #include "fatal.h"
+#include "focusrefresh.h"
 #include "hints.h"
 #include "messages.h"
 #include "printergroup.h"
@@ -22,9 +23,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QString unit = QStringLiteral("OPRAVKA");
@@ -140,7 +143,19 @@ bool TFOpravka::open(bool adjustment) {
         !fatal::openTable(samples_, dir, QStringLiteral("Vzorek.db"), unit, 2) ||
         !fatal::openTable(varieties_, dir, QStringLiteral("Vino.db"), unit, 3))
         return false;
+    readCrates(adjustment);
+    destination_->setDestination(report::Destination::File);
+    focusrefresh::install(this, samples_, [this, adjustment] {
+        readCrates(adjustment);
+        showTable();
+    });
+    return true;
+}
 
+// The crates as the samples give them; a crate placed in this window stays
+// where it was put, and the unplaced list stays on its crate. In an
+// adjustment a crate new to the window stands at the table of its first sample.
+void TFOpravka::readCrates(bool adjustment) {
     QList<Crate> crates;
     const bool stored =
         ProgramProgress::run(QStringLiteral("Plnění databáze ..."), [&](const auto& progress) {
@@ -150,17 +165,24 @@ bool TFOpravka::open(bool adjustment) {
         });
     if (!stored)
         reportWriteFailure(crateTable_);
-    destination_->setDestination(report::Destination::File);
 
+    const QListWidgetItem* current = LBBedny->currentItem();
+    const QVariant currentCrate = current ? current->data(Qt::UserRole) : QVariant();
+    QSet<int> placed;
+    for (const Placement& placement : std::as_const(placements_))
+        placed.insert(placement.crate);
+    const QHash<int, Crate> known = std::exchange(crates_, {});
+    LBBedny->clear();
     for (const Crate& crate : std::as_const(crates)) {
         crates_.insert(crate.number, crate);
-        sortedtextlist::add(LBBedny, cratetable::crateLine(crate), crate.number);
+        if (!placed.contains(crate.number))
+            sortedtextlist::add(LBBedny, cratetable::crateLine(crate), crate.number);
     }
     if (adjustment) {
         for (int row = 0; row < LBBedny->count();) {
             const int number = LBBedny->item(row)->data(Qt::UserRole).toInt();
             const int table = crates_.value(number).table;
-            if (table != 0) {
+            if (table != 0 && !known.contains(number)) {
                 placements_.append({table, number});
                 delete LBBedny->takeItem(row);
             } else {
@@ -168,13 +190,15 @@ bool TFOpravka::open(bool adjustment) {
             }
         }
     }
-
-    {
-        ProgramProgress progress(QStringLiteral("Plnění databáze ..."));
-        for (const QString& item : cratetable::varietyCounts(varieties_, samples_, progress.callback()))
-            sortedtextlist::add(LBOdrudy, item);
+    for (int row = 0; currentCrate.isValid() && row < LBBedny->count(); ++row) {
+        if (LBBedny->item(row)->data(Qt::UserRole) == currentCrate)
+            LBBedny->setCurrentRow(row);
     }
-    return true;
+
+    LBOdrudy->clear();
+    ProgramProgress progress(QStringLiteral("Plnění databáze ..."));
+    for (const QString& item : cratetable::varietyCounts(varieties_, samples_, progress.callback()))
+        sortedtextlist::add(LBOdrudy, item);
 }
 
 int TFOpravka::chosenTable() const {

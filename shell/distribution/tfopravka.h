@@ -43,6 +43,7 @@ private slots:
 private:
     void buildControls(int tables);
     bool open(bool adjustment);
+    void readCrates(bool adjustment);
     // The chosen table, 0 when none is chosen.
     int chosenTable() const;
     void showTable();

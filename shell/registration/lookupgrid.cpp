@@ -1,5 +1,6 @@
 #include "lookupgrid.h"
 
+#include "focusrefresh.h"
 #include "gridfit.h"
 #include "sortedtablemodel.h"
 
@@ -38,6 +39,13 @@ void LookupGrid::load(const QSqlDatabase& db, const QString& table, const QStrin
             break;
         }
     }
+}
+
+void LookupGrid::reload(const QString& keyField) {
+    if (!model_)
+        return;
+    firstRows_.clear();
+    focusrefresh::reselect(this, model_, keyField);
 }
 
 void LookupGrid::release() {

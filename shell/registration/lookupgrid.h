@@ -26,6 +26,8 @@ public:
     // of the key fields, at its first row.
     void load(const QSqlDatabase& db, const QString& table, const QStringList& order,
               const QString& filter = {});
+    // Reads the rows again, the cursor staying on the record of the same key.
+    void reload(const QString& keyField);
     // Lets go of the table before its connection is closed.
     void release();
 

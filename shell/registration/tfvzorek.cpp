@@ -7,6 +7,7 @@
 #include "dialogkeys.h"
 #include "entrytext.h"
 #include "fatal.h"
+#include "focusrefresh.h"
 #include "labels/labels.h"
 #include "lookupgrid.h"
 #include "messages.h"
@@ -62,6 +63,7 @@ TFVzorek::TFVzorek(QWidget* parent)
     if (!openTables(0))
         return;
     opened_ = true;
+    focusrefresh::install(this, samples_, [this] { readOtherDesksChanges(); });
     state.lastSampleCode = numbering_.lastSampleCode();
     CBNatural->setVisible(state.exhibition.specialsApart);
     GBNatural->setVisible(state.exhibition.specialsApart);
@@ -104,6 +106,17 @@ void TFVzorek::loadSuppliers() {
 void TFVzorek::loadVarieties() {
     DBGVino->load(varieties_.database(), varieties_.name(),
                   {varietiesByName_ ? QStringLiteral("Odruda") : QStringLiteral("Kod")});
+}
+
+// Suppliers, varieties and notes that other desks added meanwhile; the grids
+// stay on their records and the typed note stays.
+void TFVzorek::readOtherDesksChanges() {
+    DBGOsoba->reload(QStringLiteral("Kod"));
+    DBGVino->reload(QStringLiteral("Kod"));
+    const QString note = CBPoznamka->currentText();
+    CBPoznamka->clear();
+    fillNotes();
+    CBPoznamka->setEditText(note);
 }
 
 void TFVzorek::fillNotes() {

@@ -65,6 +65,7 @@ private:
     void loadSuppliers();
     void loadVarieties();
     void fillNotes();
+    void readOtherDesksChanges();
     void greet();
     void buildPending();
     void loadPending();

@@ -5,6 +5,7 @@
 #include "common/programprogress.h"
 #include "common/shelllisting.h"
 #include "fatal.h"
+#include "focusrefresh.h"
 #include "stringgrid.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ TFStatObce::TFStatObce(QWidget* parent)
     buildControls();
     if (compute())
         setReady();
+    focusrefresh::install(this, samples_, [this] { compute(); });
 }
 
 void TFStatObce::buildControls() {

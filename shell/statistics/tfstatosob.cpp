@@ -5,6 +5,7 @@
 #include "common/programprogress.h"
 #include "common/shelllisting.h"
 #include "fatal.h"
+#include "focusrefresh.h"
 #include "pointsformat.h"
 #include "stringgrid.h"
 
@@ -29,6 +30,7 @@ TFStatOsob::TFStatOsob(QWidget* parent)
     buildControls();
     if (compute())
         setReady();
+    focusrefresh::install(this, samples_, [this] { compute(); });
 }
 
 void TFStatOsob::buildControls() {

@@ -5,6 +5,7 @@
 #include "common/programprogress.h"
 #include "common/shelllisting.h"
 #include "fatal.h"
+#include "focusrefresh.h"
 #include "pointsformat.h"
 #include "stringgrid.h"
 
@@ -55,6 +56,7 @@ TFStatVina::TFStatVina(QWidget* parent)
     buildControls();
     if (compute())
         setReady();
+    focusrefresh::install(this, samples_, [this] { compute(); });
 }
 
 void TFStatVina::buildControls() {
