@@ -201,6 +201,19 @@ void TestPostgres::guardAgainstCrash() const {
     guard.startDetached();
 }
 
+QProcessEnvironment TestPostgres::clientEnvironment() const {
+    const QString passwordFile = path(QStringLiteral("pgpass"));
+    QFile file(passwordFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(
+            QStringLiteral("*:%1:%2:%3:%4\n").arg(port()).arg(database(), user(), password()).toUtf8());
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PGPASSFILE"), passwordFile);
+    return environment;
+}
+
 void TestPostgres::stop() {
     if (!runs(pid_))
         return;

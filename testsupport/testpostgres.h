@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -31,6 +32,9 @@ public:
     static QString database() { return QStringLiteral("kvasnik"); }
     static QString user() { return QStringLiteral("kvasnik"); }
     static QString password();
+    // The environment for another program of the test that logs in on its own:
+    // libpq's password file (mode 0600) with the role's password.
+    QProcessEnvironment clientEnvironment() const;
     // The postmaster's process id; 0 before it runs.
     qint64 pid() const { return pid_; }
 

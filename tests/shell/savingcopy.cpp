@@ -6,7 +6,10 @@
 //
 // COUNT samples (0: until killed), letters A and B in turn, every third one
 // from a new supplier NAME + number, the others from the supplier NAME.
-// Prints one line per refused save; the exit status is the number refused.
+// Announces every save once it is committed ("17 A9": code, letter, number)
+// and prints one line per refused save and "znovu" before a save tried again
+// because another desk held the tables; the exit status is the number refused.
+// An exhibition of a list on a server works the same: the store decides.
 #include "registration/samplenumbering.h"
 #include "tablefile.h"
 
@@ -39,11 +42,20 @@ int main(int argc, char** argv) {
         entry.letter = i % 2 ? QStringLiteral("A") : QStringLiteral("B");
         entry.wineType = QStringLiteral("B");
         entry.vintage = 2024;
-        const SampleNumbering::Outcome outcome = numbering.registerSample(entry);
-        if (!outcome.sample) {
+        SampleNumbering::Outcome outcome = numbering.registerSample(entry);
+        // Another desk held the tables longer than the wait: its user saves
+        // again, as the message tells them.
+        for (int again = 0; !outcome.sample && samples.busy() && again < 50; ++again) {
+            std::printf("znovu\n");
+            outcome = numbering.registerSample(entry);
+        }
+        if (outcome.sample) {
+            std::printf("%d %s%d\n", outcome.sample->code, qPrintable(entry.letter), outcome.sample->number);
+        } else {
             std::printf("%s\n", qPrintable(outcome.error));
             ++refused;
         }
+        std::fflush(stdout);
     }
     return refused;
 }
