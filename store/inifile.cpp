@@ -181,3 +181,12 @@ bool IniFile::writeSection(const QString& section, const QList<std::pair<QString
         lines.insert(begin + i, body[i]);
     return writeLines(lines);
 }
+
+bool IniFile::removeSection(const QString& section) {
+    QStringList lines = readLines();
+    const auto [begin, end] = sectionRange(lines, section);
+    if (begin < 0)
+        return true;
+    lines.remove(begin - 1, end - begin + 1);
+    return writeLines(lines);
+}

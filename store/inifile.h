@@ -33,6 +33,8 @@ public:
     // Writes a whole section, replacing the file's section of that name (and
     // only it), keys in the given order.
     bool writeSection(const QString& section, const QList<std::pair<QString, QString>>& values);
+    // Removes a section with its keys; true when it is not there afterwards.
+    bool removeSection(const QString& section);
 
 private:
     QStringList readLines() const;

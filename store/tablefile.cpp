@@ -2,9 +2,11 @@
 
 #include "czechcollation.h"
 #include "paths.h"
+#include "serverconnection.h"
 #include "tabledefs.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -63,6 +65,15 @@ QString checkStructure(const QSqlDatabase& db, const QString& tableName, const t
     return {};
 }
 
+// The server that keeps a table of an exhibition, or none: Install.db, the
+// templates and every list without a server stay files.
+ServerInfo serverOf(const QString& dir, const QString& fileName) {
+    const tabledefs::Table* def = tabledefs::find(fileName);
+    if (!def || def->name == QLatin1String("Install"))
+        return {};
+    return ServerInfo::forExhibition(dir);
+}
+
 } // namespace
 
 TableFile::~TableFile() {
@@ -78,6 +89,9 @@ bool TableFile::fail(const QString& message) {
 bool TableFile::open(const QString& dir, const QString& fileName) {
     close();
     error_.clear();
+    server_ = serverOf(dir, fileName);
+    if (server_.isSet())
+        return openOnServer(dir, fileName);
     path_ = paths::resolve(dir, fileName);
     if (!QFileInfo(path_).isFile())
         return fail(QStringLiteral("soubor %1 neexistuje").arg(path_));
@@ -101,7 +115,22 @@ bool TableFile::open(const QString& dir, const QString& fileName) {
     return true;
 }
 
+bool TableFile::openOnServer(const QString& dir, const QString& fileName) {
+    const tabledefs::Table* def = tabledefs::find(fileName);
+    path_ = paths::withSeparator(dir) + def->fileName;
+    name_ = def->name;
+    schema_ = server_.schemaOf(dir);
+    connection_ = newConnectionName(fileName);
+    QString problem = serverconnection::open(connection_, server_, schema_);
+    if (problem.isEmpty())
+        problem = serverconnection::structureProblem(database(), schema_, *def);
+    if (!problem.isEmpty())
+        return fail(problem);
+    return true;
+}
+
 void TableFile::close() {
+    attached_.clear();
     if (connection_.isEmpty())
         return;
     {
@@ -116,50 +145,78 @@ QSqlDatabase TableFile::database() const {
     return QSqlDatabase::database(connection_, false);
 }
 
-QSqlQuery TableFile::prepare(const QString& sql) const {
+QSqlQuery TableFile::query() const {
     QSqlQuery query(database());
-    query.setForwardOnly(true);
-    query.prepare(sql);
+    // A forward-only query on a server reads row by row from the connection,
+    // and the next statement on the connection drops its rows not yet read.
+    query.setForwardOnly(!isServer());
     return query;
 }
 
+QSqlQuery TableFile::prepare(const QString& sql) const {
+    QSqlQuery prepared = query();
+    prepared.prepare(sql);
+    return prepared;
+}
+
 void TableFile::noteError(const QSqlError& error) {
+    if (isServer()) {
+        error_ = serverconnection::describe(error);
+        busy_ = serverconnection::isBusy(error);
+        return;
+    }
     error_ = error.text();
     busy_ = isBusy(error);
 }
 
-bool TableFile::exec(const QString& sql, const QVariantList& values) {
-    QSqlQuery query = prepare(sql);
+namespace {
+// A statement without values runs as it is on a server: the server prepares
+// only queries and changes of rows (not BEGIN, LOCK or DDL), and a prepared
+// statement costs two more trips there.
+bool run(QSqlQuery& query, const TableFile& table, const QString& sql, const QVariantList& values) {
+    if (table.isServer() && values.isEmpty())
+        return query.exec(sql);
+    query.prepare(sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    if (!query.exec()) {
-        noteError(query.lastError());
+    return query.exec();
+}
+} // namespace
+
+bool TableFile::exec(const QString& sql, const QVariantList& values) {
+    QSqlQuery statement = query();
+    if (!run(statement, *this, sql, values)) {
+        noteError(statement.lastError());
         return false;
     }
     return true;
 }
 
 QVariant TableFile::scalar(const QString& sql, const QVariantList& values, const QVariant& fallback) {
-    QSqlQuery query = prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec()) {
-        noteError(query.lastError());
+    QSqlQuery statement = query();
+    if (!run(statement, *this, sql, values)) {
+        noteError(statement.lastError());
         return fallback;
     }
-    return query.next() && !query.value(0).isNull() ? query.value(0) : fallback;
+    return statement.next() && !statement.value(0).isNull() ? statement.value(0) : fallback;
+}
+
+QString TableFile::ownName() const {
+    if (isServer())
+        return quotedIdentifier(schema_) + QLatin1Char('.') + name_.toLower();
+    return QLatin1Char('"') + name_ + QLatin1Char('"');
 }
 
 bool TableFile::replaceRows(const QStringList& columns, const QList<QVariantList>& rows) {
     if (!transaction())
         return false;
-    bool ok = exec(QStringLiteral("DELETE FROM \"%1\"").arg(name_));
+    bool ok = exec(QStringLiteral("DELETE FROM %1").arg(ownName()));
     QStringList quoted;
     for (const QString& column : columns)
-        quoted.append(QLatin1Char('"') + column + QLatin1Char('"'));
+        quoted.append(quotedIdentifier(isServer() ? column.toLower() : column));
     const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    QSqlQuery insert = prepare(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                   .arg(name_, quoted.join(QLatin1Char(',')), marks));
+    QSqlQuery insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(ownName(), quoted.join(QLatin1Char(',')), marks));
     for (qsizetype i = 0; ok && i < rows.size(); ++i) {
         for (const QVariant& value : rows.at(i))
             insert.addBindValue(value);
@@ -178,7 +235,11 @@ bool TableFile::transaction() {
 }
 
 bool TableFile::commit() {
-    return database().commit();
+    QSqlDatabase db = database();
+    if (db.commit())
+        return true;
+    noteError(db.lastError());
+    return false;
 }
 
 void TableFile::rollback() {
@@ -186,24 +247,59 @@ void TableFile::rollback() {
 }
 
 bool TableFile::beginImmediate() {
-    return exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!isServer())
+        return exec(QStringLiteral("BEGIN IMMEDIATE"));
+    QStringList tables{ownName()};
+    for (auto it = attached_.cbegin(); it != attached_.cend(); ++it)
+        tables.append(table(it.key(), it->name));
+    return lockOnServer(tables);
 }
 
 bool TableFile::beginWrite() {
+    if (isServer())
+        return lockOnServer({ownName()});
     if (!exec(QStringLiteral("BEGIN")))
         return false;
-    if (lockForWriting(QLatin1Char('"') + name_ + QLatin1Char('"')))
+    if (lockForWriting(ownName()))
+        return true;
+    rollback();
+    return false;
+}
+
+// Writers wait for each other, readers go on: what a transaction reads stays
+// true until it commits.
+bool TableFile::lockOnServer(const QStringList& tables) {
+    if (!exec(QStringLiteral("BEGIN")))
+        return false;
+    if (exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE")
+                 .arg(tables.join(QStringLiteral(", ")))))
         return true;
     rollback();
     return false;
 }
 
 bool TableFile::lockForWriting(const QString& table) {
+    if (isServer())
+        return exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));
     // A statement that deletes nothing still takes the write lock of its file.
     return exec(QStringLiteral("DELETE FROM %1 WHERE 0").arg(table));
 }
 
 bool TableFile::attach(const QString& dir, const QString& fileName, const QString& schema) {
+    const ServerInfo other = serverOf(dir, fileName);
+    if (isServer() || other.isSet()) {
+        if (!isServer() || !other.sameDatabase(server_)) {
+            error_ = QStringLiteral("tabulky %1 a %2 nejsou v téže databázi").arg(name_, fileName);
+            return false;
+        }
+        const tabledefs::Table* def = tabledefs::find(fileName);
+        if (!serverconnection::tableExists(database(), other.schemaOf(dir), def->name)) {
+            error_ = QStringLiteral("tabulka %1 ve schématu %2 chybí").arg(def->name, other.schemaOf(dir));
+            return false;
+        }
+        attached_.insert(schema, {other.schemaOf(dir), def->name});
+        return true;
+    }
     const QString path = paths::resolve(dir, fileName);
     if (!QFileInfo(path).isFile()) {
         error_ = QStringLiteral("soubor %1 neexistuje").arg(path);
@@ -211,15 +307,65 @@ bool TableFile::attach(const QString& dir, const QString& fileName, const QStrin
     }
     if (!exec(QStringLiteral("ATTACH DATABASE ? AS \"%1\"").arg(schema), {path}))
         return false;
-    if (setDurability(database(), schema))
+    if (setDurability(database(), schema)) {
+        attached_.insert(schema, {QString(), baseName(QFileInfo(path).fileName())});
         return true;
+    }
     error_ = QStringLiteral("soubor %1 není tabulkou").arg(path);
     exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(schema));
     return false;
 }
 
+bool TableFile::detach(const QString& schema) {
+    if (!attached_.remove(schema))
+        return true;
+    return isServer() || exec(QStringLiteral("DETACH DATABASE %1").arg(quotedIdentifier(schema)));
+}
+
+QString TableFile::table(const QString& schema, const QString& name) const {
+    if (!isServer())
+        return schema + QLatin1Char('.') + name;
+    const auto found = attached_.constFind(schema);
+    return quotedIdentifier(found == attached_.cend() ? schema_ : found->schema) + QLatin1Char('.') +
+           name.toLower();
+}
+
+void TableFile::useLargeCache() {
+    if (!isServer())
+        exec(QStringLiteral("PRAGMA cache_size = -65536"));
+}
+
+bool TableFile::hasIndex(const QString& name) const {
+    QSqlQuery query = prepare(
+        isServer() ? QStringLiteral(
+                         "SELECT 1 FROM pg_indexes WHERE schemaname = ? AND tablename = ? AND indexname = ?")
+                   : QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND tbl_name = ? "
+                                    "AND name = ? COLLATE NOCASE"));
+    if (isServer()) {
+        query.addBindValue(schema_);
+        query.addBindValue(name_.toLower());
+        query.addBindValue(serverconnection::indexName(name_, name));
+    } else {
+        query.addBindValue(name_);
+        query.addBindValue(name);
+    }
+    return query.exec() && query.next();
+}
+
+QString TableFile::quotedIdentifier(const QString& identifier) {
+    return serverconnection::quoted(identifier);
+}
+
 bool TableFile::create(const QString& dir, const QString& fileName) {
     const tabledefs::Table* def = tabledefs::find(fileName);
+    const ServerInfo server = serverOf(dir, fileName);
+    if (server.isSet()) {
+        const QString schema = server.schemaOf(dir);
+        const serverconnection::Connection connection(server, schema);
+        return connection.errorText().isEmpty() &&
+               serverconnection::ensureSchema(connection.database(), schema, nullptr) &&
+               serverconnection::createTable(connection.database(), schema, *def, nullptr);
+    }
     const QString path = paths::withSeparator(dir) + fileName;
     if (!def || QFileInfo::exists(path))
         return false;
@@ -244,5 +390,33 @@ bool TableFile::create(const QString& dir, const QString& fileName) {
 }
 
 bool TableFile::createMissing(const QString& dir, const QString& fileName) {
-    return QFileInfo(paths::resolve(dir, fileName)).isFile() || create(dir, fileName);
+    return exists(dir, fileName) || create(dir, fileName);
+}
+
+bool TableFile::exists(const QString& dir, const QString& fileName) {
+    const ServerInfo server = serverOf(dir, fileName);
+    if (!server.isSet())
+        return QFileInfo(paths::resolve(dir, fileName)).isFile();
+    const QString schema = server.schemaOf(dir);
+    const serverconnection::Connection connection(server, schema);
+    return connection.errorText().isEmpty() &&
+           serverconnection::tableExists(connection.database(), schema, tabledefs::find(fileName)->name);
+}
+
+bool TableFile::remove(const QString& dir, const QString& fileName) {
+    const ServerInfo server = serverOf(dir, fileName);
+    if (!server.isSet()) {
+        const QString path = paths::resolve(dir, fileName);
+        // A journal left beside a removed file would be played into a new
+        // file of the same name.
+        QFile::remove(path + QStringLiteral("-journal"));
+        return !QFileInfo::exists(path) || QFile::remove(path);
+    }
+    const QString schema = server.schemaOf(dir);
+    const serverconnection::Connection connection(server, schema);
+    QSqlQuery drop(connection.database());
+    return connection.errorText().isEmpty() &&
+           drop.exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2")
+                         .arg(quotedIdentifier(schema),
+                              quotedIdentifier(tabledefs::find(fileName)->name.toLower())));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "kvstore_export.h"
+#include "serverinfo.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -10,6 +12,9 @@
 
 // One table of the system, opened by directory and file name. Each open object
 // has a connection of its own, closed and removed when the object goes.
+// A table of an exhibition whose list names a database server (Data.info,
+// section Server) is that server's table in the exhibition's schema; every
+// other table is a file.
 class KVSTORE_EXPORT TableFile {
 public:
     TableFile() = default;
@@ -20,10 +25,12 @@ public:
 
     // Opens the file named without regard to case. A missing file, or one that
     // is not a table of that name with its fields and named indexes, is an
-    // error: nothing is created.
+    // error: nothing is created. On a server: the table of that name in the
+    // exhibition's schema, checked likewise.
     bool open(const QString& dir, const QString& fileName);
     void close();
     bool isOpen() const { return !connection_.isEmpty(); }
+    bool isServer() const { return server_.isSet(); }
 
     QSqlDatabase database() const;
     const QString& path() const { return path_; }
@@ -63,7 +70,20 @@ public:
 
     // Makes another table file reachable on this connection as `schema`, so
     // that one transaction changes both files or neither. Kept while open.
+    // On a server every table of the database is reachable: this only checks
+    // that the table is there, on the same server.
     bool attach(const QString& dir, const QString& fileName, const QString& schema);
+    bool detach(const QString& schema);
+    bool isAttached(const QString& schema) const { return attached_.contains(schema); }
+    // How SQL names the table `name` attached as `schema`: "vz.Vzorek" on
+    // files, the exhibition's schema and the table on a server.
+    QString table(const QString& schema, const QString& name) const;
+
+    // For a reader that goes over the whole table and its indexes at once:
+    // a larger page cache on files, nothing on a server.
+    void useLargeCache();
+    // The table has the named index (any letter case).
+    bool hasIndex(const QString& name) const;
 
     // Creates a new, empty table file from its definition, replacing none:
     // false when the file exists or the name is unknown.
@@ -71,14 +91,34 @@ public:
     // Creates the table file unless a file of that name (in any letter case)
     // is there; true when it is there afterwards.
     static bool createMissing(const QString& dir, const QString& fileName);
+    // The table is there: a file (any letter case) or a table of the schema.
+    static bool exists(const QString& dir, const QString& fileName);
+    // Removes the table; true when it is not there afterwards.
+    static bool remove(const QString& dir, const QString& fileName);
+
+    // An identifier quoted for SQL, inner quotes doubled.
+    static QString quotedIdentifier(const QString& identifier);
 
 private:
     bool fail(const QString& message);
     void noteError(const QSqlError& error);
+    QSqlQuery query() const;
+    bool openOnServer(const QString& dir, const QString& fileName);
+    // The table's own name for SQL on its back end.
+    QString ownName() const;
+    bool lockOnServer(const QStringList& tables);
+
+    struct Attached {
+        QString schema; // the server's schema; empty on files
+        QString name;
+    };
 
     QString connection_;
     QString path_;
     QString name_;
     QString error_;
     bool busy_ = false;
+    ServerInfo server_;
+    QString schema_;
+    QHash<QString, Attached> attached_;
 };
