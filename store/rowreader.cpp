@@ -1,8 +1,10 @@
 #include "rowreader.h"
 
+#include "serverconnection.h"
 #include "tablefile.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
 
 #include <sqlite3.h>
 
@@ -40,6 +42,18 @@ bool bind(sqlite3_stmt* statement, int place, const QVariant& value) {
 } // namespace
 
 RowReader::RowReader(const TableFile& table, const QString& sql, const QVariantList& values) {
+    if (table.isServer()) {
+        // Not forward-only: the whole result is fetched at once, so other
+        // statements may run on the table while its rows are read.
+        serverQuery_ = std::make_unique<QSqlQuery>(table.database());
+        ok_ = values.isEmpty() ? serverQuery_->exec(sql) : serverQuery_->prepare(sql);
+        for (const QVariant& value : values)
+            serverQuery_->addBindValue(value);
+        ok_ = ok_ && (values.isEmpty() || serverQuery_->exec());
+        if (!ok_)
+            error_ = serverconnection::describe(serverQuery_->lastError());
+        return;
+    }
     connection_ = handleOf(table);
     if (!connection_) {
         error_ = QStringLiteral("tabulka není otevřena");
@@ -68,6 +82,8 @@ bool RowReader::fail() {
 bool RowReader::next() {
     if (!ok_)
         return false;
+    if (serverQuery_)
+        return serverQuery_->next();
     const int step = sqlite3_step(statement_);
     if (step == SQLITE_ROW)
         return true;
@@ -78,6 +94,8 @@ bool RowReader::next() {
 
 // What the Qt driver hands out for the column's stored type.
 QVariant RowReader::variant(int column) const {
+    if (serverQuery_)
+        return serverQuery_->value(column);
     switch (sqlite3_column_type(statement_, column)) {
     case SQLITE_INTEGER:
         return qlonglong(sqlite3_column_int64(statement_, column));
@@ -91,6 +109,11 @@ QVariant RowReader::variant(int column) const {
 }
 
 QString RowReader::text(int column) const {
+    if (serverQuery_) {
+        // The server's NULL number is a null of its type, which writes as 0.
+        const QVariant value = serverQuery_->value(column);
+        return value.isNull() ? QString() : value.toString();
+    }
     switch (sqlite3_column_type(statement_, column)) {
     case SQLITE_TEXT: {
         const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
@@ -123,6 +146,8 @@ QString RowReader::text(int column) const {
 }
 
 qint64 RowReader::integer(int column) const {
+    if (serverQuery_)
+        return serverQuery_->value(column).toLongLong();
     const int type = sqlite3_column_type(statement_, column);
     if (type == SQLITE_INTEGER)
         return sqlite3_column_int64(statement_, column);
@@ -130,6 +155,8 @@ qint64 RowReader::integer(int column) const {
 }
 
 double RowReader::real(int column) const {
+    if (serverQuery_)
+        return serverQuery_->value(column).toDouble();
     const int type = sqlite3_column_type(statement_, column);
     if (type == SQLITE_FLOAT || type == SQLITE_INTEGER)
         return sqlite3_column_double(statement_, column);
@@ -137,5 +164,7 @@ double RowReader::real(int column) const {
 }
 
 bool RowReader::isNull(int column) const {
+    if (serverQuery_)
+        return serverQuery_->value(column).isNull();
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
+class QSqlQuery;
 class TableFile;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,7 +20,8 @@ struct sqlite3_stmt;
 // value into a cached QVariant and converts every text to UTF-16 inside
 // SQLite first, several times the work of the read itself. The values come
 // out as QSqlQuery::value() would give them: NULL as 0 or an empty text, a
-// number asked for as text written as QVariant writes it.
+// number asked for as text written as QVariant writes it. On a server the
+// rows come through the Qt driver, with the same values.
 class KVSTORE_EXPORT RowReader {
 public:
     RowReader(const TableFile& table, const QString& sql, const QVariantList& values = {});
@@ -50,6 +54,7 @@ private:
         bool keeping = true;
     };
     mutable QList<ColumnTexts> columnTexts_;
+    std::unique_ptr<QSqlQuery> serverQuery_;
     sqlite3* connection_ = nullptr;
     sqlite3_stmt* statement_ = nullptr;
     bool ok_ = false;
