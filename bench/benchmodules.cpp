@@ -175,7 +175,7 @@ public:
             !table_.attach(exhibition.exhibitionDir, QStringLiteral("Vino.db"), QStringLiteral("vi")) ||
             !table_.attach(exhibition.exhibitionDir, QStringLiteral("Osoba.db"), QStringLiteral("os")))
             table_.close();
-        table_.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        table_.useLargeCache();
     }
 
     void run() {
@@ -185,7 +185,7 @@ public:
         table_.exec(QStringLiteral("DELETE FROM Katalog"));
         for (const tabledefs::Index& index : definition->indexes)
             table_.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index.name));
-        table_.exec(catalogtable::fillStatement(),
+        table_.exec(catalogtable::fillStatement(table_),
                     {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()});
         for (const QString& statement : definition->indexSql())
             table_.exec(statement);

@@ -5,6 +5,7 @@
 #include "tabledefs.h"
 #include "tablefile.h"
 
+#include <QFileInfo>
 #include <QList>
 #include <QSqlQuery>
 
@@ -19,14 +20,15 @@ struct Attached {
     QStringList schemas;
 
     bool attach(const TableFile& table, const QString& schema) {
-        if (!katalog.exec(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {table.path()}))
+        const QFileInfo file(table.path());
+        if (!katalog.attach(file.absolutePath(), file.fileName(), schema))
             return false;
         schemas.append(schema);
         return true;
     }
     ~Attached() {
         for (const QString& schema : schemas)
-            katalog.exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
+            katalog.detach(schema);
     }
 };
 
@@ -41,7 +43,7 @@ const QString fillRange = QStringLiteral(
     "CASE WHEN o.Kod IS NULL THEN '' ELSE COALESCE(o.Prijmeni, '') || ' ' || COALESCE(o.Jmeno, '') END, "
     "COALESCE(o.Adresa, ''), COALESCE(o.Obec, ''), COALESCE(v.Body, 0), COALESCE(v.Poznamka, ''), "
     "'''' || substr(CAST(COALESCE(v.Rocnik, 0) AS TEXT), 3, 2), COALESCE(v.Prirodni, 0), COALESCE(v.Stul, 0) "
-    "FROM vz.Vzorek v LEFT JOIN vi.Vino w ON w.Kod = v.Kod_Vina LEFT JOIN os.Osoba o ON o.Kod = v.Kod_Osoby "
+    "FROM %1 v LEFT JOIN %2 w ON w.Kod = v.Kod_Vina LEFT JOIN %3 o ON o.Kod = v.Kod_Osoby "
     "WHERE v.Kod BETWEEN ? AND ? ORDER BY v.Kod");
 
 // Samples filled per statement: few statements, and the progress still moves.
@@ -50,7 +52,7 @@ constexpr qsizetype chunk = 500;
 // The whole table and its indexes change at once: keep them in the page
 // cache instead of spilling pages to the file in the middle of the change.
 void keepInCache(TableFile& katalog) {
-    katalog.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    katalog.useLargeCache();
 }
 
 } // namespace
@@ -69,7 +71,8 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
 
     QList<qint64> codes;
     {
-        RowReader read(katalog, QStringLiteral("SELECT Kod FROM vz.Vzorek ORDER BY Kod"));
+        RowReader read(katalog, QStringLiteral("SELECT Kod FROM %1 ORDER BY Kod")
+                                    .arg(katalog.table(QStringLiteral("vz"), QStringLiteral("Vzorek"))));
         while (read.next())
             codes.append(read.integer(0));
         if (!read.ok())
@@ -86,7 +89,7 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     bool ok = true;
     for (const tabledefs::Index& index : definition->indexes)
         ok = ok && katalog.exec(QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(index.name));
-    QSqlQuery insert = katalog.prepare(fillRange);
+    QSqlQuery insert = katalog.prepare(fillStatement(katalog));
     for (qsizetype first = 0; ok && first < codes.size(); first += chunk) {
         const qsizetype last = std::min(first + chunk, codes.size()) - 1;
         insert.addBindValue(codes[first]);
@@ -105,8 +108,10 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     return true;
 }
 
-QString fillStatement() {
-    return fillRange;
+QString fillStatement(const TableFile& katalog) {
+    return fillRange.arg(katalog.table(QStringLiteral("vz"), QStringLiteral("Vzorek")),
+                         katalog.table(QStringLiteral("vi"), QStringLiteral("Vino")),
+                         katalog.table(QStringLiteral("os"), QStringLiteral("Osoba")));
 }
 
 int countAtLeast(TableFile& katalog, double threshold) {

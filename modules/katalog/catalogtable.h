@@ -23,8 +23,8 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
 
 // The statement that fills the table with the samples whose codes lie
 // between its two bound values, the samples, varieties and suppliers
-// attached as the schemas vz, vi and os.
-QString fillStatement();
+// attached to the work table as the schemas vz, vi and os.
+QString fillStatement(const TableFile& katalog);
 
 // The number of records whose score is at least `threshold`; -1 on failure.
 int countAtLeast(TableFile& katalog, double threshold);

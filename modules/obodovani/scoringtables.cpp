@@ -8,6 +8,10 @@
 namespace {
 const QString unit = QStringLiteral("OBODOV");
 const QString pointsFile = QStringLiteral("Hodnoceni.db");
+// The judges' points, attached to the samples' connection.
+QString judged(const TableFile& samples) {
+    return samples.table(QStringLiteral("judged"), QStringLiteral("Hodnoceni"));
+}
 } // namespace
 
 bool ScoringTables::open(const QString& exhibitionDir) {
@@ -28,11 +32,9 @@ void ScoringTables::attachPoints(const QString& exhibitionDir) {
     TableFile check;
     if (!check.open(exhibitionDir, pointsFile))
         return;
-    const QString path = check.path();
     check.close();
-    const QString synchronous = samples_.scalar(QStringLiteral("PRAGMA main.synchronous"), {}, 2).toString();
-    keepsPoints_ = samples_.exec(QStringLiteral("ATTACH DATABASE ? AS judged"), {path}) &&
-                   samples_.exec(QStringLiteral("PRAGMA judged.synchronous = %1").arg(synchronous.toInt()));
+    // Attached with the samples' durability: one commit writes both for good.
+    keepsPoints_ = samples_.attach(exhibitionDir, pointsFile, QStringLiteral("judged"));
 }
 
 void ScoringTables::close() {
@@ -134,9 +136,9 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
         byCode.insert(rows.at(i).code, i);
     // The same condition as the rows', on the samples alone.
     QSqlQuery query = samples_.prepare(
-        QStringLiteral("SELECT Kod_Vzorku, Body, Vynechano, Pravidlo FROM judged.Hodnoceni "
-                       "WHERE Kod_Vzorku IN (SELECT Kod FROM Vzorek WHERE %1) ORDER BY Kod_Vzorku, Bodovac")
-            .arg(where));
+        QStringLiteral("SELECT Kod_Vzorku, Body, Vynechano, Pravidlo FROM %1 "
+                       "WHERE Kod_Vzorku IN (SELECT Kod FROM Vzorek WHERE %2) ORDER BY Kod_Vzorku, Bodovac")
+            .arg(judged(samples_), where));
     query.addBindValue(key);
     if (!query.exec())
         return;
@@ -170,8 +172,9 @@ QList<consistency::Score> ScoringTables::judgesScores() {
         return scores;
     QSqlQuery query = samples_.prepare(
         QStringLiteral("SELECT h.Stul, h.Bodovac, h.Kod_Vzorku, h.Body, Vzorek.Body, h.Vynechano "
-                       "FROM judged.Hodnoceni h JOIN Vzorek ON Vzorek.Kod = h.Kod_Vzorku "
-                       "WHERE Vzorek.Body > 0 ORDER BY h.Stul, h.Bodovac, h.Kod_Vzorku"));
+                       "FROM %1 h JOIN Vzorek ON Vzorek.Kod = h.Kod_Vzorku "
+                       "WHERE Vzorek.Body > 0 ORDER BY h.Stul, h.Bodovac, h.Kod_Vzorku")
+            .arg(judged(samples_)));
     if (!query.exec())
         return scores;
     while (query.next()) {
@@ -182,12 +185,14 @@ QList<consistency::Score> ScoringTables::judgesScores() {
 }
 
 bool ScoringTables::savePoints(const SheetRow& row, const QString& station, const QString& when) {
-    if (!samples_.exec(QStringLiteral("DELETE FROM judged.Hodnoceni WHERE Kod_Vzorku = ?"), {row.code}))
+    if (!samples_.exec(QStringLiteral("DELETE FROM %1 WHERE Kod_Vzorku = ?").arg(judged(samples_)),
+                       {row.code}))
         return false;
     for (qsizetype judge = 0; judge < row.judges.size(); ++judge) {
-        if (!samples_.exec(QStringLiteral("INSERT INTO judged.Hodnoceni (Kod_Vzorku, Stul, Bodovac, Body, "
+        if (!samples_.exec(QStringLiteral("INSERT INTO %1 (Kod_Vzorku, Stul, Bodovac, Body, "
                                           "Vynechano, Pravidlo, Kdy, Stanice, Overeno) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(judged(samples_)),
                            {row.code, row.table, static_cast<int>(judge + 1), row.judges.at(judge),
                             row.leftOut.value(judge) ? 1 : 0, row.rule, when, station,
                             row.verified ? when + QLatin1Char(' ') + station : QString()}))

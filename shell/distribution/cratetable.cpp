@@ -128,7 +128,7 @@ bool applyToSamples(TableFile& crateTable, TableFile& samples, const Progress& p
 
     // Every changed sample moves in six indexes that hold the table: keep the
     // whole file in the page cache while they change.
-    samples.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    samples.useLargeCache();
     if (!samples.transaction())
         return false;
     QSqlQuery update =

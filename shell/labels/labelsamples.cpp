@@ -36,7 +36,8 @@ QList<SampleLabel> read(TableFile& samples, const LabelChoice& choice, const QSt
     QSqlQuery query =
         samples.prepare(QStringLiteral("SELECT s.Kod, s.Pismeno, s.Cislo, s.Prirodni, s.Bedna, s.Rocnik, "
                                        "COALESCE(NULLIF(v.Zkratka, ''), s.Kod_Vina) "
-                                       "FROM Vzorek s LEFT JOIN vina.Vino v ON v.Kod = s.Kod_Vina") +
+                                       "FROM Vzorek s LEFT JOIN %1 v ON v.Kod = s.Kod_Vina")
+                            .arg(samples.table(QStringLiteral("vina"), QStringLiteral("Vino"))) +
                         where + QStringLiteral(" ORDER BY s.Kod"));
     for (const QVariant& value : values)
         query.addBindValue(value);
@@ -58,10 +59,12 @@ QList<SampleLabel> read(TableFile& samples, const LabelChoice& choice, const QSt
 }
 
 QList<LabelSupplier> suppliers(TableFile& samples) {
-    QSqlQuery query = samples.prepare(QStringLiteral(
-        "SELECT o.Kod, o.Prijmeni, o.Jmeno, o.Obec FROM osoby.Osoba o "
-        "WHERE EXISTS (SELECT 1 FROM Vzorek s WHERE s.Kod_Osoby = o.Kod) "
-        "ORDER BY o.Prijmeni COLLATE CZECH, o.Jmeno COLLATE CZECH, o.Obec COLLATE CZECH, o.Kod"));
+    QSqlQuery query = samples.prepare(
+        QStringLiteral(
+            "SELECT o.Kod, o.Prijmeni, o.Jmeno, o.Obec FROM %1 o "
+            "WHERE EXISTS (SELECT 1 FROM Vzorek s WHERE s.Kod_Osoby = o.Kod) "
+            "ORDER BY o.Prijmeni COLLATE CZECH, o.Jmeno COLLATE CZECH, o.Obec COLLATE CZECH, o.Kod")
+            .arg(samples.table(QStringLiteral("osoby"), QStringLiteral("Osoba"))));
     QList<LabelSupplier> result;
     if (!query.exec())
         return result;

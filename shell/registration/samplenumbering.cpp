@@ -14,9 +14,14 @@ int prirodniOf(bool special) {
 
 // Inside a save the suppliers are reached through the samples' connection.
 const QString supplierSchema = QStringLiteral("dodavatele");
-const QString attachedSuppliers = supplierSchema + QStringLiteral(".Osoba");
+QString attachedSuppliers(const TableFile& samples) {
+    return samples.table(supplierSchema, QStringLiteral("Osoba"));
+}
 // A pre-registered bottle is marked brought through it too.
 const QString pendingSchema = QStringLiteral("prihlasky");
+QString attachedPending(const TableFile& samples) {
+    return samples.table(pendingSchema, QStringLiteral("Prihlasky"));
+}
 
 } // namespace
 
@@ -122,10 +127,12 @@ QString SampleNumbering::failure(const QString& what) const {
 
 int SampleNumbering::appendSupplier(const SupplierEntry& entry, QString* error) {
     const int code =
-        samples_.scalar(QStringLiteral("SELECT MAX(Kod) FROM %1").arg(attachedSuppliers), {}, 0).toInt() + 1;
+        samples_.scalar(QStringLiteral("SELECT MAX(Kod) FROM %1").arg(attachedSuppliers(samples_)), {}, 0)
+            .toInt() +
+        1;
     if (!samples_.exec(QStringLiteral("INSERT INTO %1 (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
                                       "VALUES (?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), 1)")
-                           .arg(attachedSuppliers),
+                           .arg(attachedSuppliers(samples_)),
                        {code, entry.surname, entry.firstName, entry.address, entry.municipality})) {
         *error =
             failure(QStringLiteral("Dodavatele nelze zapsat do databáze dodavatelů! Vzorek nebyl uložen."));
@@ -135,8 +142,7 @@ int SampleNumbering::appendSupplier(const SupplierEntry& entry, QString* error) 
 }
 
 bool SampleNumbering::attachSuppliers() {
-    if (samples_.scalar(QStringLiteral("SELECT 1 FROM pragma_database_list WHERE name = ?"), {supplierSchema})
-            .isValid())
+    if (samples_.isAttached(supplierSchema))
         return true;
     const QFileInfo file(suppliers_.path());
     return samples_.attach(file.absolutePath(), file.fileName(), supplierSchema);
@@ -146,15 +152,15 @@ bool SampleNumbering::attachSuppliers() {
 // save stays over the samples and suppliers alone.
 bool SampleNumbering::attachPending(bool attach) {
     if (!attach)
-        return samples_.exec(QStringLiteral("DETACH DATABASE \"%1\"").arg(pendingSchema));
+        return samples_.detach(pendingSchema);
     const QFileInfo file(samples_.path());
     return samples_.attach(file.absolutePath(), QStringLiteral("Prihlasky.db"), pendingSchema);
 }
 
 bool SampleNumbering::markBrought(int pendingCode, int sampleCode, QString* error) {
-    QSqlQuery mark = samples_.prepare(
-        QStringLiteral("UPDATE %1.Prihlasky SET Kod_Vzorku = ? WHERE Kod = ? AND Kod_Vzorku = 0")
-            .arg(pendingSchema));
+    QSqlQuery mark =
+        samples_.prepare(QStringLiteral("UPDATE %1 SET Kod_Vzorku = ? WHERE Kod = ? AND Kod_Vzorku = 0")
+                             .arg(attachedPending(samples_)));
     mark.addBindValue(sampleCode);
     mark.addBindValue(pendingCode);
     if (!mark.exec()) {
@@ -165,7 +171,7 @@ bool SampleNumbering::markBrought(int pendingCode, int sampleCode, QString* erro
         return true;
     // Another desk took the bottle meanwhile, or the row is gone.
     const QVariant taken = samples_.scalar(
-        QStringLiteral("SELECT Kod_Vzorku FROM %1.Prihlasky WHERE Kod = ?").arg(pendingSchema),
+        QStringLiteral("SELECT Kod_Vzorku FROM %1 WHERE Kod = ?").arg(attachedPending(samples_)),
         {pendingCode});
     *error = taken.isValid()
                  ? QStringLiteral("Přihláška %1 již byla převzata jako vzorek %2. Vzorek nebyl uložen.")
@@ -195,7 +201,7 @@ SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry)
     sample.crate = crate(entry.letter, entry.special);
 
     const std::optional<int> known =
-        findSupplierIn(samples_, attachedSuppliers, entry.supplier, entry.activeSuppliersOnly);
+        findSupplierIn(samples_, attachedSuppliers(samples_), entry.supplier, entry.activeSuppliersOnly);
     sample.supplierCode = known ? *known : appendSupplier(entry.supplier, &outcome.error);
     sample.supplierAppended = !known;
     if (sample.supplierCode == 0)
@@ -236,7 +242,7 @@ SampleNumbering::Outcome SampleNumbering::saveInTransaction(const SampleEntry& e
     if (!samples_.beginWrite())
         return {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
     Outcome outcome;
-    if (!newSupplier || samples_.lockForWriting(attachedSuppliers))
+    if (!newSupplier || samples_.lockForWriting(attachedSuppliers(samples_)))
         outcome = appendSample(entry);
     if (outcome.sample && samples_.exec(QStringLiteral("COMMIT")))
         return outcome;
