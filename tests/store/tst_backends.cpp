@@ -1,6 +1,7 @@
 #include "czechcollation.h"
 #include "inifile.h"
 #include "paths.h"
+#include "rowreader.h"
 #include "serverinfo.h"
 #include "tablefile.h"
 #include "testpostgres.h"
@@ -170,6 +171,39 @@ private slots:
         QVERIFY(!table.replaceRows({QStringLiteral("PisCis"), QStringLiteral("Nic")},
                                    {{QStringLiteral("A 1"), 1}}));
         QCOMPARE(table.scalar(QStringLiteral("SELECT COUNT(*) FROM Katalog")).toInt(), 2);
+    }
+
+    // A long read gives the values a query gives, on either store.
+    void rowReaderGivesTheTablesValues_data() { backends(); }
+    void rowReaderGivesTheTablesValues() {
+        QFETCH(QString, backend);
+        const auto store = exhibition(backend);
+        QVERIFY(TableFile::create(store->dir, QStringLiteral("Katalog.db")));
+        TableFile table(store->dir, QStringLiteral("Katalog.db"));
+        QVERIFY(
+            table.replaceRows({QStringLiteral("PisCis"), QStringLiteral("Body"), QStringLiteral("Prirodni")},
+                              {{QStringLiteral("Ž 12"), 17.25, 1},
+                               {QStringLiteral("A 3"), 14.0, 0},
+                               {QStringLiteral("B 1"), 19.5, 1},
+                               {QVariant(), QVariant(), QVariant()}}));
+        RowReader rows(
+            table,
+            QStringLiteral("SELECT PisCis, Body, Prirodni FROM Katalog WHERE Body IS NULL OR Body < ? "
+                           "ORDER BY rowid"),
+            {18.0});
+        QStringList read;
+        while (rows.next()) {
+            read.append(QStringList{rows.text(0), rows.text(1), rows.text(2),
+                                    QString::number(rows.integer(2)), QString::number(rows.real(1)),
+                                    rows.isNull(0) ? QStringLiteral("NULL") : "-"}
+                            .join(QLatin1Char('|')));
+        }
+        QVERIFY(rows.ok());
+        QCOMPARE(read, (QStringList{"Ž 12|17.25|1|1|17.25|-", "A 3|14|0|0|14|-", "|||0|0|NULL"}));
+        RowReader missing(table, QStringLiteral("SELECT Nic FROM Katalog"));
+        QVERIFY(!missing.next());
+        QVERIFY(!missing.ok());
+        QVERIFY(missing.errorText().contains(QStringLiteral("nic"), Qt::CaseInsensitive));
     }
 
     // rowid is the order of insertion, and an integer key where the table has
