@@ -1,8 +1,10 @@
 #include "backupfiles.h"
 
 #include "common/systemdatetime.h"
+#include "exhibitionmove.h"
 #include "inifile.h"
 #include "paths.h"
+#include "serverinfo.h"
 #include "tablecopy.h"
 #include "tabledefs.h"
 #include "tablefile.h"
@@ -41,7 +43,12 @@ std::optional<FoundFile> find(const QString& dir, const QString& name) {
     const QFileInfo info(paths::resolve(dir, name));
     if (!info.isFile() || info.isHidden())
         return std::nullopt;
-    return FoundFile{info.fileName(), info.size()};
+    return FoundFile{info.fileName(), info.size(), info.filePath()};
+}
+
+// A table that lives on the database server of its exhibition's list.
+bool isServerTable(const QString& dir, const QString& name) {
+    return tabledefs::find(name) && ServerInfo::forExhibition(dir).isSet();
 }
 
 // The digits of a formatted number from its first non-zero digit on.
@@ -81,10 +88,11 @@ QStringList addedTables() {
     return names;
 }
 
-Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir) {
+Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir, const QString& tablesDirOrEmpty) {
+    const QString tablesDir = tablesDirOrEmpty.isEmpty() ? exhibitionDir : tablesDirOrEmpty;
     Plan result;
     for (const InstallEntry& entry : entries) {
-        if (const auto found = find(exhibitionDir, entry.file)) {
+        if (const auto found = find(tabledefs::find(entry.file) ? tablesDir : exhibitionDir, entry.file)) {
             result.listed.append(*found);
             result.totalBytes += found->size;
         } else {
@@ -92,7 +100,7 @@ Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir) {
         }
     }
     for (const QString& added : addedTables()) {
-        if (const auto found = find(exhibitionDir, added)) {
+        if (const auto found = find(tablesDir, added)) {
             result.listed.append(*found);
             result.totalBytes += found->size;
         }
@@ -154,6 +162,18 @@ int backedUpFileCount(const QString& dir) {
 }
 
 bool CopySet::add(const QString& name, const QString& from, const QString& to) {
+    const QFileInfo source(from);
+    const QFileInfo target(to);
+    const QString toDir = paths::withSeparator(target.absolutePath());
+    if (isServerTable(toDir, target.fileName())) {
+        TableFile table;
+        if (!table.open(source.absolutePath(), source.fileName())) {
+            fail(name, table.errorText());
+            return false;
+        }
+        transfers_.append({name, paths::withSeparator(source.absolutePath()), toDir, source.fileName()});
+        return true;
+    }
     const QString error = tablecopy::copyToPartial(from, to);
     if (!error.isEmpty()) {
         fail(name, error);
@@ -168,8 +188,22 @@ void CopySet::fail(const QString& name, const QString& reason) {
     failures_.append(name + QStringLiteral(": ") + reason);
 }
 
+// The server's tables go first, one transaction each; the first that fails
+// ends the set, and the files then stay as they were.
+bool CopySet::finishTransfers() {
+    for (const Transfer& transfer : std::as_const(transfers_)) {
+        const QString error = exhibitionmove::copyTable(transfer.fromDir, transfer.toDir, transfer.fileName);
+        if (!error.isEmpty()) {
+            fail(transfer.name, error);
+            return false;
+        }
+        ++replaced_;
+    }
+    return true;
+}
+
 bool CopySet::finish() {
-    if (failed()) {
+    if (failed() || !finishTransfers()) {
         for (const QString& target : std::as_const(targets_))
             QFile::remove(tablecopy::partialName(target));
         return false;

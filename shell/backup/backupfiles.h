@@ -32,6 +32,7 @@ QStringList addedTables();
 struct FoundFile {
     QString name; // the actual name in the exhibition directory
     qint64 size;
+    QString path; // where it is read from
 };
 
 struct Plan {
@@ -43,8 +44,10 @@ struct Plan {
     int fileCount() const { return static_cast<int>(listed.size()) + (settings ? 1 : 0); }
 };
 
-// The listed files and the added tables that the exhibition has.
-Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir);
+// The listed files and the added tables that the exhibition has; its tables
+// are read from `tablesDir` (see TableSource; empty: its directory), its other
+// files from its directory.
+Plan plan(const QList<InstallEntry>& entries, const QString& exhibitionDir, const QString& tablesDir = {});
 
 struct Space {
     qint64 freeBytes = 0;
@@ -78,7 +81,9 @@ int backedUpFileCount(const QString& dir);
 
 // The files of a backup or a restore, copied all or nothing: each is written
 // under a temporary name, and only when every one is complete are they put in
-// place, so that a failure leaves the old files, never a mix.
+// place, so that a failure leaves the old files, never a mix. A table whose
+// place is on a database server is checked when added and copied there first
+// when the set is finished, each in one transaction.
 class CopySet {
 public:
     // Writes one copy under its temporary name; false when it failed.
@@ -95,6 +100,15 @@ public:
     bool partlyReplaced() const { return replaced_ > 0 && failed(); }
 
 private:
+    struct Transfer {
+        QString name;
+        QString fromDir;
+        QString toDir;
+        QString fileName;
+    };
+    bool finishTransfers();
+
+    QList<Transfer> transfers_;
     QStringList targets_;
     QStringList names_;
     QStringList failures_;

@@ -8,7 +8,9 @@
 #include "hints.h"
 #include "messages.h"
 #include "paths.h"
+#include "serverinfo.h"
 #include "tablecopy.h"
+#include "tablefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,8 +149,13 @@ void TFObnoveni::restore() {
     const bool failedBefore = copies.failed();
     const bool complete = copies.finish();
     if (complete) {
-        for (const QString& added : std::as_const(dropped))
-            QFile::remove(paths::resolve(exhibition, added));
+        const bool onServer = ServerInfo::forExhibition(exhibition).isSet();
+        for (const QString& added : std::as_const(dropped)) {
+            if (onServer)
+                TableFile::remove(exhibition, added);
+            else
+                QFile::remove(paths::resolve(exhibition, added));
+        }
     }
     // The program goes on with the restored settings, or the settings window would later write
     // the old ones back over them.

@@ -27,6 +27,8 @@ TFZalohovani::TFZalohovani(QWidget* parent) : QDialog(parent) {
                           QStringLiteral("Install.db"), QStringLiteral("ZAL_IN"), 1))
         return;
     entries_ = backupfiles::installEntries(install_);
+    if (!readTables())
+        return;
     buildControls();
     DirectoryLB->setDirectory(QDir::homePath());
     ready_ = true;
@@ -114,7 +116,7 @@ void TFZalohovani::RBVseClick() {
 void TFZalohovani::plan() {
     targetDir_ = DirectoryLB->directory();
     space_ = backupfiles::space(targetDir_);
-    plan_ = backupfiles::plan(backupfiles::ofKind(entries_, full()), appState().exhibitionDir);
+    plan_ = backupfiles::plan(backupfiles::ofKind(entries_, full()), appState().exhibitionDir, tables_.dir());
     remainingBytes_ = plan_.totalBytes;
     fileCount_ = plan_.fileCount();
     filesLeft_ = fileCount_;
@@ -147,7 +149,7 @@ bool TFZalohovani::copyOne(const backupfiles::FoundFile& file, const QString& ta
         copies.fail(file.name, QStringLiteral("málo místa"));
         return false;
     }
-    if (!copies.add(file.name, paths::resolve(appState().exhibitionDir, file.name), target + file.name))
+    if (!copies.add(file.name, file.path, target + file.name))
         return false;
     remainingBytes_ -= file.size;
     --filesLeft_;
@@ -157,6 +159,9 @@ bool TFZalohovani::copyOne(const backupfiles::FoundFile& file, const QString& ta
 }
 
 void TFZalohovani::BOKClick() {
+    // A server exhibition is backed up as its tables are at this moment.
+    if (!readTables())
+        return;
     QString target = DirectoryLB->directory();
     if (CBDir->isChecked()) {
         const QString name = backupfiles::newSubdirectory(target, appState().exhibition.wineYear + 1);
@@ -179,7 +184,7 @@ void TFZalohovani::BOKClick() {
     // What an interrupted backup left behind goes first.
     tablecopy::removePartials(target);
     const backupfiles::Plan files =
-        backupfiles::plan(backupfiles::ofKind(entries_, full()), appState().exhibitionDir);
+        backupfiles::plan(backupfiles::ofKind(entries_, full()), appState().exhibitionDir, tables_.dir());
     backupfiles::CopySet copies;
     for (const QString& missing : files.missing) {
         messages::error(messages::errorCaption(QStringLiteral("ZAL_IN"), 4),
@@ -222,6 +227,21 @@ void TFZalohovani::reportFailure(const QString& target, const backupfiles::CopyS
         text += QStringLiteral(" nebyla provedena! Předchozí soubory v adresáři zůstaly beze změny.\n") +
                 copies.failures().join(QLatin1Char('\n'));
     messages::error(messages::errorCaption(QStringLiteral("ZAL_IN"), 5), text);
+}
+
+bool TFZalohovani::readTables() {
+    QStringList names;
+    for (const backupfiles::InstallEntry& entry : std::as_const(entries_))
+        names.append(entry.file);
+    names += backupfiles::addedTables();
+    const QString error = tables_.read(appState().exhibitionDir, names);
+    if (error.isEmpty())
+        return true;
+    messages::error(messages::errorCaption(QStringLiteral("ZAL_IN"), 6),
+                    QStringLiteral("Tabulky výstavy nelze přečíst z databázového serveru! Záloha nebude "
+                                   "provedena.\n") +
+                        error);
+    return false;
 }
 
 void openBackup(QWidget* parent) {

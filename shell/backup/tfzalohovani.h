@@ -2,6 +2,7 @@
 
 #include "backupfiles.h"
 #include "tablefile.h"
+#include "tablesource.h"
 
 #include <QDialog>
 
@@ -35,9 +36,12 @@ private:
     bool copyOne(const backupfiles::FoundFile& file, const QString& target, const QString& tooLargeCaption,
                  backupfiles::CopySet& copies);
     void reportFailure(const QString& target, const backupfiles::CopySet& copies);
+    // Takes the exhibition's tables as they are now; false (and the error shown) when it cannot.
+    bool readTables();
 
     TableFile install_;
     QList<backupfiles::InstallEntry> entries_;
+    TableSource tables_;
     backupfiles::Plan plan_;
     backupfiles::Space space_;
     QString targetDir_;

@@ -1,10 +1,11 @@
 #include "exhibitionfiles.h"
 
 #include "common/appstate.h"
+#include "exhibitionmove.h"
 #include "exhibitionsettings.h"
 #include "fatal.h"
 #include "paths.h"
-#include "tablecopy.h"
+#include "serverinfo.h"
 #include "tablefile.h"
 
 #include <QDir>
@@ -19,10 +20,12 @@ const QString installTable = QStringLiteral("Install.db");
 
 // Copies the files that Install.db names from one directory into another, in
 // its order. Files already in the target are kept when `keep` is given, and
-// replaced otherwise. A file that cannot be copied is skipped. A template is
-// copied at its last commit, never with a journal left by a crash.
+// replaced otherwise. A file that cannot be copied is skipped; on a database
+// server it is named in `failed` with the reason. A template is copied at its
+// last commit, never with a journal left by a crash.
 bool copyInstallFiles(const QString& from, const QString& to, int fatalNumber, const Progress& progress,
-                      QStringList* keep) {
+                      QStringList* keep, QStringList* failed = nullptr) {
+    const bool onServer = ServerInfo::forExhibition(to).isSet();
     TableFile install;
     if (!fatal::openTable(install, paths::installDataDir(appState().programDir), installTable,
                           QStringLiteral("NEWROK"), fatalNumber))
@@ -35,12 +38,13 @@ bool copyInstallFiles(const QString& from, const QString& to, int fatalNumber, c
             continue;
         if (progress)
             progress(rows.value(1).toString());
-        const QString target = paths::resolve(to, file);
-        if (keep && QFileInfo::exists(target)) {
+        if (keep && (onServer ? TableFile::exists(to, file) : QFileInfo::exists(paths::resolve(to, file)))) {
             keep->append(file);
             continue;
         }
-        tablecopy::copy(paths::resolve(from, file), target);
+        const QString error = exhibitionmove::copyTable(from, to, file);
+        if (onServer && failed && !error.isEmpty())
+            failed->append(file + QStringLiteral(": ") + error);
     }
     return true;
 }
@@ -83,9 +87,13 @@ MadeExhibition makeExhibition(int year, const Progress& progress) {
     const bool made_directories =
         makeDirectory(exhibition) &&
         makeDirectory(QFileInfo::exists(texts) ? texts : exhibition + QStringLiteral("Texty"));
+    const ServerInfo server = ServerInfo::forExhibition(exhibition);
+    QString schemaError;
+    if (made_directories && server.isSet() && !serverstore::createSchema(server, exhibition, &schemaError))
+        made.failedTables.append(schemaError);
     if (made_directories) {
         if (!copyInstallFiles(paths::resolvePath(paths::templateDir(state.dataRoot)), exhibition, 4, progress,
-                              &made.keptTables)) {
+                              &made.keptTables, &made.failedTables)) {
             made.ended = true;
             return made;
         }

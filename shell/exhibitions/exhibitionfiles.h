@@ -15,6 +15,7 @@ struct MadeExhibition {
     bool ended = false;           // Install.db could not be opened: the program ends
     bool directoryFailed = false; // the directory or "Texty" could not be made: nothing copied
     QStringList keptTables;       // tables that were already there and were left as they were
+    QStringList failedTables;     // on a database server: what could not be made, with the reason
 };
 
 // Makes the exhibition of `year` in the global state's exhibition directory:

@@ -13,6 +13,7 @@
 #include "infovac.h"
 #include "messages.h"
 #include "paths.h"
+#include "serverlogin.h"
 #include "tfnovavyst.h"
 #include "widgethelpers.h"
 #include "windowfit.h"
@@ -150,6 +151,8 @@ void TFNovyRok::buildListPage() {
     BZmenit = namedButton(QStringLiteral("Změnit"), "BZmenit", TSVyberDatabazi);
     BNova = namedButton(QStringLiteral("Nový"), "BNova", TSVyberDatabazi);
     BEnd = namedButton(QStringLiteral("Konec"), "BEnd", TSVyberDatabazi);
+    BServer = namedButton(QStringLiteral("Server ..."), "BServer", TSVyberDatabazi);
+    connect(BServer, &QPushButton::clicked, this, &TFNovyRok::BServerClick);
     connect(BZmenit, &QPushButton::clicked, this, &TFNovyRok::BZmenitClick);
     connect(BNova, &QPushButton::clicked, this, &TFNovyRok::BNovaClick);
     connect(BEnd, &QPushButton::clicked, this, &TFNovyRok::BKonecClick);
@@ -157,6 +160,7 @@ void TFNovyRok::buildListPage() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BZmenit);
     buttons->addWidget(BNova);
+    buttons->addWidget(BServer);
     buttons->addStretch();
     buttons->addWidget(BEnd);
     auto* layout = new QVBoxLayout(TSVyberDatabazi);
@@ -287,6 +291,9 @@ void TFNovyRok::BOtevriClick() {
     state.newExhibition = false;
     exhibitionfiles::selectYear(LJinyRok->text().toInt());
     if (QFileInfo(state.exhibitionDir).isDir()) {
+        // A list on a server that cannot be reached leaves the choice open.
+        if (!serverlogin::connectList(this, state.dataRoot))
+            return;
         exhibitionfiles::loadSettings();
         accept();
         return;
@@ -307,6 +314,8 @@ void TFNovyRok::BNovyClick() {
                         QStringLiteral("Tato výstava již existuje!"));
         return;
     }
+    if (!serverlogin::connectList(this, state.dataRoot))
+        return;
     const exhibitionfiles::MadeExhibition made = exhibitionfiles::makeExhibition(
         year, [this](const QString& description) { showStatus(QStringLiteral("Kopíruji ") + description); });
     if (made.ended) {
@@ -316,6 +325,10 @@ void TFNovyRok::BNovyClick() {
     if (made.directoryFailed) {
         messages::error(messages::errorCaption(QStringLiteral("NEWROK"), 3),
                         QStringLiteral("Při vytváření nové výstavy došlo k chybám!"));
+    } else if (!made.failedTables.isEmpty()) {
+        messages::error(messages::errorCaption(QStringLiteral("NEWROK"), 3),
+                        QStringLiteral("Při vytváření nové výstavy došlo k chybám!\n") +
+                            made.failedTables.join(QLatin1Char('\n')));
     }
     if (!made.keptTables.isEmpty()) {
         messages::notice(QStringLiteral("Upozornění"),
@@ -381,6 +394,16 @@ void TFNovyRok::BNovaClick() {
                         QStringLiteral("Při vytváření nového seznamu výstav došlo k chybám!"));
     }
     showStatus(listStatus);
+}
+
+// Only a described list can name its server.
+void TFNovyRok::BServerClick() {
+    if (LObec->text() == unknown) {
+        messages::error(messages::errorCaption(QStringLiteral("NEWROK"), 4),
+                        QStringLiteral("Je třeba vybrat nebo vytvořit nového pořadatele výstavy."));
+        return;
+    }
+    openServerSettings(this);
 }
 
 void TFNovyRok::BKonecClick() {

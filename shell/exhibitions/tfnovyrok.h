@@ -32,6 +32,7 @@ private slots:
     void BNovyClick();
     void BZmenitClick();
     void BNovaClick();
+    void BServerClick();
     void BKonecClick();
     void BVerzeClick();
 
@@ -60,6 +61,7 @@ private:
     QPushButton* BZmenit;
     QPushButton* BNova;
     QPushButton* BEnd;
+    QPushButton* BServer;
     QLabel* LDBDir;
     QLabel* LRok;
     QScrollBar* SBRok;

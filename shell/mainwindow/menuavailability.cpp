@@ -57,7 +57,7 @@ const QStringList& administratorItems() {
         QStringLiteral("ExPristupDataOsob"),    QStringLiteral("ExPristupDataVin"),
         QStringLiteral("ExPristupDataTypu"),    QStringLiteral("ExPristupDataPozn"),
         QStringLiteral("Aktualizace"),          QStringLiteral("ObnoveniDat"),
-        QStringLiteral("PopisyOdrud")};
+        QStringLiteral("PopisyOdrud"),          QStringLiteral("DatabazovyServer")};
     return names;
 }
 

@@ -8,6 +8,7 @@
 #include "common/numberformat.h"
 #include "dialogkeys.h"
 #include "distribution/distribution.h"
+#include "exhibitions/exhibitions.h"
 #include "exhibitionsettings.h"
 #include "inifile.h"
 #include "labels/labels.h"
@@ -123,6 +124,8 @@ void TFMain::buildMenu() {
             &TFMain::ZlohovaniDatClick);
     addItem(backup, QStringLiteral("&Obnovení ze zálohy"), QStringLiteral("ObnoveniDat"),
             &TFMain::ObnoveniDatClick);
+    addItem(file, QStringLiteral("&Databázový server ..."), QStringLiteral("DatabazovyServer"),
+            &TFMain::DatabazovyServerClick);
     file->addSeparator();
     addItem(file, QStringLiteral("Nastavení &tiskárny ..."), QStringLiteral("NastaveniTiskarny"),
             &TFMain::NastaveniTiskarnyClick);
@@ -250,6 +253,10 @@ void TFMain::ZlohovaniDatClick() {
 void TFMain::ObnoveniDatClick() {
     openRestore(this);
     applyState();
+}
+
+void TFMain::DatabazovyServerClick() {
+    openServerSettings(this);
 }
 
 // The dialog works on the run's current printer itself, so the printer and

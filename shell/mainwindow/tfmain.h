@@ -25,6 +25,7 @@ private slots:
     void AktualizaceClick();
     void ZlohovaniDatClick();
     void ObnoveniDatClick();
+    void DatabazovyServerClick();
     void NastaveniTiskarnyClick();
     void NovePrihlaseniClick();
     void KonecClick();

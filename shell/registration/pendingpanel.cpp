@@ -2,7 +2,6 @@
 
 #include "gridfit.h"
 #include "messages.h"
-#include "paths.h"
 #include "tablefile.h"
 
 #include <QHeaderView>
@@ -72,7 +71,7 @@ PendingPanel::PendingPanel(QWidget* parent) : QGroupBox(QStringLiteral(" P≈ôihl√
 void PendingPanel::load(const QString& exhibitionDir, QHash<QString, QString> varietyNames) {
     varietyNames_ = std::move(varietyNames);
     rows_.clear();
-    if (paths::fileExists(exhibitionDir, preregistration::pendingFile())) {
+    if (TableFile::exists(exhibitionDir, preregistration::pendingFile())) {
         TableFile pending;
         if (pending.open(exhibitionDir, preregistration::pendingFile()))
             rows_ = preregistration::notBrought(pending);

@@ -128,7 +128,7 @@ void TFPrihlasky::build() {
 
 QList<preregistration::PendingRow> TFPrihlasky::notBrought() const {
     const QString dir = appState().exhibitionDir;
-    if (!paths::fileExists(dir, preregistration::pendingFile()))
+    if (!TableFile::exists(dir, preregistration::pendingFile()))
         return {};
     TableFile pending;
     if (!fatal::openTable(pending, dir, preregistration::pendingFile(), unit, 2))
@@ -172,7 +172,7 @@ void TFPrihlasky::showCheck(const QString& path, const csv::Table& table) {
     }
     QSet<QString> existing;
     const QString dir = appState().exhibitionDir;
-    if (paths::fileExists(dir, preregistration::pendingFile())) {
+    if (TableFile::exists(dir, preregistration::pendingFile())) {
         TableFile pending;
         if (!fatal::openTable(pending, dir, preregistration::pendingFile(), unit, 2))
             return;

@@ -1,8 +1,8 @@
 #include "aktovac.h"
 
+#include "exhibitionmove.h"
 #include "messages.h"
 #include "paths.h"
-#include "tablecopy.h"
 #include "tablefile.h"
 
 #include <QDir>
@@ -36,8 +36,7 @@ void DLLAktovac(QWidget*, const char* exhibitionDir, const char* dataRoot) {
     QStringList failed;
     for (const QString& name : masterTables) {
         const bool ok =
-            isTable(exhibition, name) &&
-            tablecopy::copy(paths::resolve(exhibition, name), paths::resolve(templates, name)).isEmpty();
+            isTable(exhibition, name) && exhibitionmove::copyTable(exhibition, templates, name).isEmpty();
         (ok ? copied : failed).append(name);
     }
     if (!failed.isEmpty()) {

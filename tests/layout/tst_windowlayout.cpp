@@ -14,6 +14,8 @@
 #include "exhibitiongenerator.h"
 #include "exhibitions/tfnovavyst.h"
 #include "exhibitions/tfnovyrok.h"
+#include "exhibitions/tfserver.h"
+#include "exhibitions/tfserverheslo.h"
 #include "filedialogs.h"
 #include "judgeschart.h"
 #include "labels/tfstitky.h"
@@ -32,6 +34,7 @@
 #include "registration/tfsloupce.h"
 #include "registration/tfvzorek.h"
 #include "resultcharts.h"
+#include "serverinfo.h"
 #include "start/tffirst.h"
 #include "start/tfheslo.h"
 #include "start/tflast.h"
@@ -138,6 +141,15 @@ const QList<std::pair<const char*, Opener>>& windows() {
         {"FLast", [](const Exhibition&) { return std::make_unique<TFLast>(); }},
         {"FNovyRok", [](const Exhibition&) { return std::make_unique<TFNovyRok>(); }},
         {"FNovaVyst", [](const Exhibition&) { return std::make_unique<TFNovaVyst>(); }},
+        {"FServer", [](const Exhibition&) { return std::make_unique<TFServer>(); }},
+        {"FServerHeslo",
+         [](const Exhibition&) {
+             ServerInfo server;
+             server.host = QStringLiteral("/var/run/postgresql");
+             server.database = QStringLiteral("kvasnik_vystavy");
+             server.user = QStringLiteral("prijem_stanice_2");
+             return std::make_unique<TFServerHeslo>(server);
+         }},
         {"FMain", [](const Exhibition&) { return std::make_unique<TFMain>(); }},
         {"FNastav", [](const Exhibition&) { return std::make_unique<TFNastav>(); }},
         {"FVzorek", [](const Exhibition&) { return std::make_unique<TFVzorek>(nullptr); }},

@@ -142,7 +142,8 @@ private slots:
         const QStringList statistics{"StatVseobecne", "StatVina", "StatOsob", "StatObce"};
         const QStringList admin{"SluzbyAdministratora", "ExPristupDataVzorku", "ExPristupDataOsob",
                                 "ExPristupDataVin",     "ExPristupDataTypu",   "ExPristupDataPozn",
-                                "Aktualizace",          "ObnoveniDat",         "PopisyOdrud"};
+                                "Aktualizace",          "ObnoveniDat",         "PopisyOdrud",
+                                "DatabazovyServer"};
         const QList<QStringList> byState{registration, preparation + statistics,
                                          registration + preparation + statistics,
                                          QStringList{"ObodovaniVzorku", "Katalog", "Vysledky"} + statistics,
@@ -164,7 +165,7 @@ private slots:
             "Katalog",           "Vysledky",         "StatVseobecne",        "StatVina",
             "StatOsob",          "StatObce",         "SluzbyAdministratora", "ExPristupDataVzorku",
             "ExPristupDataOsob", "ExPristupDataVin", "ExPristupDataTypu",    "ExPristupDataPozn",
-            "Aktualizace",       "ObnoveniDat",      "PopisyOdrud"};
+            "Aktualizace",       "ObnoveniDat",      "PopisyOdrud",          "DatabazovyServer"};
         for (const QString& name : governed) {
             QVERIFY2(item(window, name), qPrintable(name));
             QVERIFY2(item(window, name)->isEnabled() == available.contains(name), qPrintable(name));
@@ -222,10 +223,10 @@ private slots:
                 entries << (action->isSeparator() ? "-" : action->objectName());
             return entries.join(' ');
         };
-        QCOMPARE(layout("Soubor"),
-                 "NastaveniProgramu Aktualizace Zalohovani - NastaveniTiskarny - NovePrihlaseni - Konec");
-        QCOMPARE(layout("BodovaniVin"),
-                 "RegistraceVzorku StitkyVzorku PrihlaskyVzorku - PripravaBodovani VystupyProBodovani - ObodovaniVzorku");
+        QCOMPARE(layout("Soubor"), "NastaveniProgramu Aktualizace Zalohovani DatabazovyServer - "
+                                   "NastaveniTiskarny - NovePrihlaseni - Konec");
+        QCOMPARE(layout("BodovaniVin"), "RegistraceVzorku StitkyVzorku PrihlaskyVzorku - PripravaBodovani "
+                                        "VystupyProBodovani - ObodovaniVzorku");
         QCOMPARE(layout("VystavaVin"), "Katalog Vysledky - PopisyOdrud");
         QCOMPARE(layout("Databaze"),
                  "SmazVzorek - UpravDatabazi - TiskDatabazeOsob ZruseniOsob - SluzbyAdministratora");
