@@ -4,6 +4,7 @@
 // and back, by the window or the command-line tool, keeping every row; a move
 // that fails leaves the list as it was.
 #include "../shellfixture.h"
+#include "aktovac.h"
 #include "common/installationcheck.h"
 #include "exhibitionmove.h"
 #include "exhibitions/exhibitions.h"
@@ -451,6 +452,25 @@ private slots:
         QVERIFY(templates.scalar(count + templates.name()).toInt() > 10);
         QCOMPARE(varieties.scalar(count + varieties.name()).toInt(),
                  templates.scalar(count + templates.name()).toInt());
+    }
+
+    // The update of the global databases copies the suppliers and varieties of
+    // a server exhibition into the list's templates, which stay files.
+    void theTemplatesTakeTheServerTables() {
+        ShellFixture f;
+        registerSamples(f);
+        usePasswordFile(true);
+        const QString root = f.install.dataRoot();
+        QCOMPARE(exhibitionmove::toServer(root, serverOf(*postgres_, QStringLiteral("sablony"))), QString());
+        DLLAktovac(nullptr, f.exhibitionDir.toUtf8().constData(), root.toUtf8().constData());
+        const QString templates = paths::templateDir(root);
+        QVERIFY(QFile::exists(templates + QStringLiteral("Osoba.db")));
+        QCOMPARE(tablerows::of(templates, QStringLiteral("Osoba.db")),
+                 tablerows::of(f.exhibitionDir, QStringLiteral("Osoba.db")));
+        QCOMPARE(tablerows::of(templates, QStringLiteral("Osoba.db")).size(), 2);
+        QCOMPARE(f.recorder.texts().last(),
+                 QStringLiteral(
+                     "Informace|Aktualizovány globální databáze: Osoba.db, Vino.db, Typy.db, Poznamka.db"));
     }
 };
 
