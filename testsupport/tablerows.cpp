@@ -20,8 +20,9 @@ QStringList of(const QString& dir, const QString& fileName) {
     QStringList rows;
     while (query.next()) {
         QStringList values{fileName};
+        // A NULL number reads as "0" from the server's driver, as "" from SQLite.
         for (int i = 0; i < fields.size(); ++i)
-            values.append(query.value(i).toString());
+            values.append(query.isNull(i) ? QString() : query.value(i).toString());
         rows.append(values.join(QLatin1Char('|')));
     }
     return rows;
