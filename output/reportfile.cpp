@@ -4,26 +4,33 @@
 #include "reportmessages.h"
 #include "textwriter.h"
 
+namespace {
+constexpr qsizetype blockBytes = 64 * 1024;
+} // namespace
+
 ReportFile::ReportFile(const QString& textsDir, const QString& fileName, const QString& programLine,
                        Head head)
     : textsDir_(textsDir), fileName_(fileName), programLine_(programLine), head_(head),
       path_(paths::resolve(textsDir, fileName)), file_(path_) {}
 
 ReportFile::~ReportFile() {
+    // A listing left without close() keeps every line it wrote.
+    if (ok_ && file_.isOpen())
+        file_.write(block_);
     file_.close();
 }
 
 bool ReportFile::open() {
-    // Unbuffered, so that a full disk shows at the line that failed.
+    // Unbuffered: the blocks are this class's own buffer.
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         fail(true);
         return false;
     }
     switch (head_) {
     case Head::Tabbed:
-        return line(QLatin1Char('\t') + programLine_) && line();
+        return line(QLatin1Char('\t') + programLine_) && line() && writeBlock();
     case Head::Plain:
-        return line(programLine_) && line();
+        return line(programLine_) && line() && writeBlock();
     }
     return true;
 }
@@ -31,15 +38,21 @@ bool ReportFile::open() {
 bool ReportFile::line(const QString& text) {
     if (!ok_)
         return false;
-    TextWriter writer(&file_);
-    writer.line(text);
-    if (!writer.ok())
+    textfile::appendLine(block_, text);
+    return block_.size() < blockBytes || writeBlock();
+}
+
+bool ReportFile::writeBlock() {
+    if (file_.write(block_) != block_.size()) {
         fail(false);
-    return ok_;
+        return false;
+    }
+    block_.resize(0);
+    return true;
 }
 
 bool ReportFile::finish() {
-    if (!ok_)
+    if (!ok_ || !writeBlock())
         return false;
     if (!file_.flush()) {
         fail(false);

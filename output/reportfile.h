@@ -2,6 +2,7 @@
 
 #include "kvoutput_export.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -12,6 +13,8 @@
 // A file that cannot be created or written ends the listing: the error is
 // shown once (naming the path and the system's error), the partial file
 // stays, every later call does nothing and close() shows no success message.
+// The head is written at once, so a file that takes nothing fails at open();
+// the lines after it are written in blocks, not by a system call each.
 class KVOUTPUT_EXPORT ReportFile {
 public:
     // Statovac writes its program line without the leading TAB; every other
@@ -43,6 +46,7 @@ public:
 
 private:
     bool finish();
+    bool writeBlock();
     void fail(bool creating);
 
     QString textsDir_;
@@ -51,5 +55,6 @@ private:
     Head head_;
     QString path_;
     QFile file_;
+    QByteArray block_; // lines not yet written
     bool ok_ = true;
 };

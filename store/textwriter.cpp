@@ -7,7 +7,8 @@
 void TextWriter::line(const QString& text) {
     if (!ok_)
         return;
-    const QByteArray bytes = codepage::encode(text) + "\r\n";
+    QByteArray bytes;
+    textfile::appendLine(bytes, text);
     ok_ = device_->write(bytes) == bytes.size();
 }
 
@@ -17,6 +18,11 @@ void TextWriter::lines(const QStringList& texts) {
 }
 
 namespace textfile {
+
+void appendLine(QByteArray& bytes, const QString& text) {
+    bytes += codepage::encode(text);
+    bytes += "\r\n";
+}
 
 QString write(const QString& path, const QStringList& lines) {
     QSaveFile file(path);

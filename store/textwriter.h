@@ -21,6 +21,8 @@ private:
 };
 
 namespace textfile {
+// Appends the text in Windows-1250 and its CR LF.
+KVSTORE_EXPORT void appendLine(QByteArray& bytes, const QString& text);
 // Creates the file anew (replacing an older one) with the lines. On failure
 // the old file is left as it was and the result is the system's error text;
 // an empty result means success.

@@ -65,6 +65,13 @@ private slots:
         QTest::newRow("program line without a TAB")
             << ReportFile::Head::Plain << body << QString() << (QStringList{programLine, QString()} + body)
             << "Stoly.vys";
+        QStringList longBody;
+        for (int sample = 1; sample <= 4000; ++sample)
+            longBody
+                << QStringLiteral("\tA %1\tRyzlink vlašský\tpozdní sběr\t'23\tŽluťoučký kůň").arg(sample);
+        QTest::newRow("report of several blocks")
+            << ReportFile::Head::Tabbed << longBody << QString()
+            << (QStringList{QLatin1Char('\t') + programLine, QString()} + longBody) << "Stoly.vys";
     }
     void textFile() {
         QFETCH(ReportFile::Head, head);
@@ -98,6 +105,21 @@ private slots:
         QCOMPARE(QDir(textsDir_).entryList(QDir::Files), QStringList{"STOLY.VYS"});
         QCOMPARE(testfiles::read(textsDir_ + "STOLY.VYS"),
                  testfiles::cp1250Lines({QLatin1Char('\t') + programLine, QString()}));
+    }
+
+    // A listing given up without close() leaves every line it wrote, as the
+    // file written line by line did.
+    void textFileNotClosedKeepsItsLines() {
+        MessageRecorder recorder;
+        {
+            ReportFile file(textsDir_, QStringLiteral("Stoly.vys"), programLine);
+            QVERIFY(file.open());
+            QVERIFY(file.line(QStringLiteral("\tA 1")));
+        }
+        QCOMPARE(
+            testfiles::read(textsDir_ + "Stoly.vys"),
+            testfiles::cp1250Lines({QLatin1Char('\t') + programLine, QString(), QStringLiteral("\tA 1")}));
+        QVERIFY(recorder.shown().isEmpty());
     }
 
     void textFileSeriesEndsQuietly() {
