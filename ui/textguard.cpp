@@ -27,6 +27,9 @@ void allowAnyCharacter(QLineEdit* field) {
 }
 
 QString withoutControls(const QString& text) {
+    // Most texts hold no control character and are kept as they are.
+    if (!text.isEmpty() && std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
     QString result;
     result.reserve(text.size());
     bool pendingBlank = false;

@@ -51,18 +51,28 @@ int append(TableFile& pending, const QList<PendingRow>& rows) {
     if (!pending.beginImmediate())
         return -1;
     int code = pending.scalar(QStringLiteral("SELECT MAX(Kod) FROM Prihlasky"), {}, 0).toInt();
+    // Values bound by name: Qt names every positional value anew at each bind.
+    QStringList placeholders;
+    for (const QString& column : (QStringLiteral("Kod, ") + columns).split(QStringLiteral(", ")))
+        placeholders.append(QLatin1Char(':') + column);
     // The unique identity leaves out what another import wrote meanwhile.
     QSqlQuery insert = pending.prepare(
-        QStringLiteral("INSERT INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) "
-                       "ON CONFLICT DO NOTHING")
-            .arg(columns));
+        QStringLiteral("INSERT INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES (%2, 0) ON CONFLICT DO NOTHING")
+            .arg(columns, placeholders.join(QStringLiteral(", "))));
     int added = 0;
     for (const PendingRow& row : rows) {
-        for (const QVariant& value :
-             QVariantList{code + 1, row.supplier.surname, row.supplier.firstName, row.supplier.address,
-                          row.supplier.municipality, row.varietyCode, row.vintage, row.note,
-                          row.special ? 0 : 1, row.occurrence})
-            insert.addBindValue(value);
+        const QVariantList values{code + 1,
+                                  row.supplier.surname,
+                                  row.supplier.firstName,
+                                  row.supplier.address,
+                                  row.supplier.municipality,
+                                  row.varietyCode,
+                                  row.vintage,
+                                  row.note,
+                                  row.special ? 0 : 1,
+                                  row.occurrence};
+        for (qsizetype i = 0; i < values.size(); ++i)
+            insert.bindValue(placeholders.at(i), values.at(i));
         if (!insert.exec()) {
             pending.rollback();
             return -1;

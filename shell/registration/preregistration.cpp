@@ -203,8 +203,13 @@ QString Checker::specialReason(const QString& written, bool* special) const {
 
 QStringList Checker::reasons(const QStringList& record, const Mapping& mapping, PendingRow* row) const {
     QStringList found;
-    for (int c = 0; c < columnCount; ++c) {
-        const QString text = field(record, mapping, Column(c));
+    std::array<QString, columnCount> fields;
+    for (int c = 0; c < columnCount; ++c)
+        fields[c] = field(record, mapping, Column(c));
+    const auto fieldOf = [&fields](Column column) -> const QString& {
+        return fields.at(static_cast<size_t>(column));
+    };
+    for (const QString& text : fields) {
         if (const char32_t refused = codepage::firstUnrepresentable(text))
             found.append(QStringLiteral("znak %1 (U+%2) nelze uložit ve znakové sadě Windows-1250")
                              .arg(quoted(QString::fromUcs4(&refused, 1)),
@@ -213,13 +218,13 @@ QStringList Checker::reasons(const QStringList& record, const Mapping& mapping, 
                                       .rightJustified(4, QLatin1Char('0'))));
     }
     SupplierEntry& supplier = row->supplier;
-    supplier.surname = field(record, mapping, Column::Surname);
-    supplier.firstName = entrytext::joinedAtComma(field(record, mapping, Column::FirstName));
-    supplier.address = field(record, mapping, Column::Address);
-    supplier.municipality = field(record, mapping, Column::Municipality);
+    supplier.surname = fieldOf(Column::Surname);
+    supplier.firstName = entrytext::joinedAtComma(fieldOf(Column::FirstName));
+    supplier.address = fieldOf(Column::Address);
+    supplier.municipality = fieldOf(Column::Municipality);
     if (supplier.municipality.isEmpty())
         supplier.municipality = entrytext::municipalityOf(supplier.address);
-    row->note = field(record, mapping, Column::Note);
+    row->note = fieldOf(Column::Note);
     if (supplier.surname.isEmpty())
         found.append(QStringLiteral("chybí příjmení dodavatele"));
     if (supplier.address.isEmpty())
@@ -246,7 +251,7 @@ QStringList Checker::reasons(const QStringList& record, const Mapping& mapping, 
             found.append(QStringLiteral("%1 je delší než %2 znaků").arg(caption(column)).arg(width));
     }
 
-    const QString variety = field(record, mapping, Column::Variety);
+    const QString variety = fieldOf(Column::Variety);
     row->varietyCode = varietyCode(variety);
     if (variety.isEmpty()) {
         found.append(QStringLiteral("chybí odrůda"));
@@ -257,8 +262,8 @@ QStringList Checker::reasons(const QStringList& record, const Mapping& mapping, 
                 ? QStringLiteral("neznámá odrůda %1").arg(quoted(variety))
                 : QStringLiteral("neznámá odrůda %1, možná %2").arg(quoted(variety), quoted(proposed)));
     }
-    for (const QString& reason : {vintageReason(field(record, mapping, Column::Vintage), &row->vintage),
-                                  specialReason(field(record, mapping, Column::Special), &row->special)}) {
+    for (const QString& reason : {vintageReason(fieldOf(Column::Vintage), &row->vintage),
+                                  specialReason(fieldOf(Column::Special), &row->special)}) {
         if (!reason.isEmpty())
             found.append(reason);
     }
