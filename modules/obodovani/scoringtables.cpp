@@ -48,15 +48,32 @@ bool ScoringTables::samplesEmpty() {
     return samples_.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt() == 0;
 }
 
-QList<int> ScoringTables::tableNumbers() {
-    QSqlQuery query = samples_.prepare(QStringLiteral("SELECT DISTINCT Stul FROM Vzorek ORDER BY Stul NULLS FIRST"));
-    QList<int> tables;
+QVariantList ScoringTables::distinctValues(const QString& field) {
+    QVariantList values;
+    if (samples_
+            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Vzorek WHERE %1 IS NULL)").arg(field), {}, 0)
+            .toInt() != 0)
+        values.append(QVariant());
+    // Each next value found through the field's index, instead of a walk over every sample.
+    QSqlQuery query = samples_.prepare(
+        QStringLiteral(
+            "WITH RECURSIVE seen(x) AS (SELECT MIN(%1) FROM Vzorek UNION ALL "
+            "SELECT (SELECT MIN(%1) FROM Vzorek WHERE %1 > seen.x) FROM seen WHERE seen.x IS NOT NULL) "
+            "SELECT x FROM seen WHERE x IS NOT NULL")
+            .arg(field));
     if (query.exec()) {
-        // An empty table comes just before table 0 and joins it.
-        while (query.next()) {
-            if (tables.isEmpty() || tables.last() != query.value(0).toInt())
-                tables.append(query.value(0).toInt());
-        }
+        while (query.next())
+            values.append(query.value(0));
+    }
+    return values;
+}
+
+QList<int> ScoringTables::tableNumbers() {
+    QList<int> tables;
+    // An empty table comes just before table 0 and joins it.
+    for (const QVariant& table : distinctValues(QStringLiteral("Stul"))) {
+        if (tables.isEmpty() || tables.last() != table.toInt())
+            tables.append(table.toInt());
     }
     return tables;
 }
@@ -73,13 +90,10 @@ QString ScoringTables::varietyName(const QString& code) {
 }
 
 QList<VarietyItem> ScoringTables::varieties() {
-    QSqlQuery query = samples_.prepare(QStringLiteral("SELECT DISTINCT Kod_Vina FROM Vzorek"));
     QList<VarietyItem> items;
-    if (query.exec()) {
-        while (query.next()) {
-            const QString code = query.value(0).toString();
-            items.append({code, code + QStringLiteral(" - ") + varietyName(code)});
-        }
+    for (const QVariant& value : distinctValues(QStringLiteral("Kod_Vina"))) {
+        const QString code = value.toString();
+        items.append({code, code + QStringLiteral(" - ") + varietyName(code)});
     }
     std::sort(items.begin(), items.end(),
               [](const VarietyItem& a, const VarietyItem& b) { return czech::less(a.text, b.text); });

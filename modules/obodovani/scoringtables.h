@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 // A variety offered on the variety page: its code and the text of its item.
 struct VarietyItem {
@@ -52,6 +53,9 @@ public:
     bool saveResults(const QList<SheetRow>& rows, const QString& station, const QDateTime& when);
 
 private:
+    // The distinct values of an indexed field of the samples: NULL first when
+    // a sample has none, then the others in ascending order.
+    QVariantList distinctValues(const QString& field);
     QString varietyName(const QString& code);
     QList<SheetRow> rows(const QString& where, const QString& order, const QVariant& key, int wineYear);
     void attachPoints(const QString& exhibitionDir);
