@@ -4,6 +4,9 @@
 #include "fatal.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
 
 namespace {
 const QString unit = QStringLiteral("OBODOV");
@@ -112,16 +115,31 @@ int ScoringTables::scoredCount(const QString& varietyCode) {
         .toInt();
 }
 
-QList<SheetRow> ScoringTables::rows(const QString& where, const QString& order, const QVariant& key,
+QList<SheetRow> ScoringTables::rows(const QString& where, SheetOrder order, const QVariant& key,
                                     int wineYear) {
     QSqlQuery query = samples_.prepare(
-        QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Rocnik, Poznamka, Body, Kod, Stul FROM Vzorek "
-                       "WHERE %1 ORDER BY %2")
-            .arg(where, order));
+        QStringLiteral(
+            "SELECT Pismeno, Cislo, Kod_Vina, Rocnik, Poznamka, Body, Kod, Stul FROM Vzorek WHERE %1")
+            .arg(where));
     query.addBindValue(key);
-    QList<SheetRow> result;
+    QList<SheetRow> read;
     if (!query.exec())
-        return result;
+        return read;
+    // Sorted here with the texts ranked once in Czech order, where SQL's
+    // sorter would call the collation at every comparison. A NULL comes
+    // first, and last among the vintages (newest first), as SQL orders it.
+    struct Key {
+        int variety;
+        qint64 vintage;
+        int letter;
+        qint64 number;
+        qsizetype index;
+    };
+    czech::Ranking texts;
+    std::vector<Key> keys;
+    const auto textId = [&texts](const QVariant& value) {
+        return value.isNull() ? -1 : texts.add(value.toString());
+    };
     while (query.next()) {
         SheetRow row;
         row.letter = query.value(0).toString();
@@ -136,8 +154,30 @@ QList<SheetRow> ScoringTables::rows(const QString& where, const QString& order, 
         row.points = query.value(5).toDouble();
         row.code = query.value(6).toInt();
         row.table = query.value(7).toInt();
-        result.append(row);
+        const bool byTable = order == SheetOrder::VarietyVintageLetter;
+        keys.push_back(
+            {byTable ? textId(query.value(2)) : -1,
+             !byTable                  ? 0
+             : query.value(3).isNull() ? std::numeric_limits<qint64>::max()
+                                       : -query.value(3).toLongLong(),
+             textId(query.value(0)),
+             query.value(1).isNull() ? std::numeric_limits<qint64>::min() : query.value(1).toLongLong(),
+             read.size()});
+        read.append(row);
     }
+    texts.rank();
+    for (Key& k : keys) {
+        k.variety = k.variety < 0 ? -1 : texts.rankOf(k.variety);
+        k.letter = k.letter < 0 ? -1 : texts.rankOf(k.letter);
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.variety, a.vintage, a.letter, a.number) <
+               std::tie(b.variety, b.vintage, b.letter, b.number);
+    });
+    QList<SheetRow> result;
+    result.reserve(read.size());
+    for (const Key& k : keys)
+        result.append(std::move(read[k.index]));
     loadPoints(result, where, key);
     return result;
 }
@@ -171,13 +211,11 @@ QList<SheetRow> ScoringTables::rowsForTable(int table, int wineYear) {
     // Table 0 also holds the samples of no table; any other table is found
     // through its index instead of a walk over every sample.
     return rows(table == 0 ? QStringLiteral("COALESCE(Stul, 0) = ?") : QStringLiteral("Stul = ?"),
-                QStringLiteral("Kod_Vina COLLATE CZECH, Rocnik DESC, Pismeno COLLATE CZECH, Cislo"), table,
-                wineYear);
+                SheetOrder::VarietyVintageLetter, table, wineYear);
 }
 
 QList<SheetRow> ScoringTables::rowsForVariety(const QString& varietyCode, int wineYear) {
-    return rows(QStringLiteral("Kod_Vina = ?"), QStringLiteral("Pismeno COLLATE CZECH, Cislo"), varietyCode,
-                wineYear);
+    return rows(QStringLiteral("Kod_Vina = ?"), SheetOrder::Letter, varietyCode, wineYear);
 }
 
 QList<consistency::Score> ScoringTables::judgesScores() {

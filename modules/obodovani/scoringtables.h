@@ -57,7 +57,9 @@ private:
     // a sample has none, then the others in ascending order.
     QVariantList distinctValues(const QString& field);
     QString varietyName(const QString& code);
-    QList<SheetRow> rows(const QString& where, const QString& order, const QVariant& key, int wineYear);
+    // Variety, newest vintage, letter and number (Czech order for the texts); or letter and number.
+    enum class SheetOrder { VarietyVintageLetter, Letter };
+    QList<SheetRow> rows(const QString& where, SheetOrder order, const QVariant& key, int wineYear);
     void attachPoints(const QString& exhibitionDir);
     void loadPoints(QList<SheetRow>& rows, const QString& where, const QVariant& key);
     bool savePoints(const SheetRow& row, const QString& station, const QString& when);

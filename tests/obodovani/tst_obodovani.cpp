@@ -82,6 +82,7 @@ private slots:
     void cleanup();
     void listsAndCounts();
     void anEmptyTableIsTableZero();
+    void sheetOrderIsCzechWithMissingValuesWhereSqlPutsThem();
     void judgesControls_data();
     void judgesControls();
     void tableSheetSavesEveryRow();
@@ -313,6 +314,23 @@ void TestObodovani::failedSaveWritesNothing() {
     QCOMPARE(points.value("B 1"), 0.0);
     QCOMPARE(points.value("A 1"), 0.0);
     QCOMPARE(keptPoints(), QStringList()); // one transaction with the results
+}
+
+void TestObodovani::sheetOrderIsCzechWithMissingValuesWhereSqlPutsThem() {
+    ExhibitionBuilder build(dir);
+    QVERIFY(build.sample({7, 7, "RR", 2025, "ch", 1, 1, 1, 0, false, QString()}));
+    QVERIFY(build.sample({8, 8, "RR", 2025, "H", 1, 1, 1, 0, false, QString()}));
+    QVERIFY(build.sample({9, 9, "RR", 2025, "Č", 1, 1, 1, 0, false, QString()}));
+    // A sample without a variety comes first, one without a vintage last of its variety.
+    QVERIFY(build.exec("Vzorek.db", "UPDATE Vzorek SET Kod_Vina = NULL WHERE Kod = 9"));
+    QVERIFY(build.exec("Vzorek.db", "UPDATE Vzorek SET Rocnik = NULL WHERE Kod = 6"));
+    MessageRecorder recorder;
+    ScoringTables tables;
+    QVERIFY(tables.open(dir));
+    QStringList marks;
+    for (const SheetRow& row : tables.rowsForTable(1, wineYear))
+        marks.append(row.mark());
+    QCOMPARE(marks, (QStringList{"Č 1", "B 1", "A 1", "H 1", "ch 1", "A 2", "A 4"}));
 }
 
 void TestObodovani::emptySampleTable() {
