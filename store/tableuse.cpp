@@ -51,8 +51,7 @@ QString holder(const TableFile& table, const QString& tableName) {
     QSqlQuery query = table.prepare(QStringLiteral(
         "SELECT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "
         "WHERE l.locktype = 'relation' AND l.relation = to_regclass(?) AND l.granted "
-        "AND l.pid <> pg_backend_pid() AND l.mode IN ('ShareLock', 'ShareRowExclusiveLock', "
-        "'ExclusiveLock', 'AccessExclusiveLock') ORDER BY l.mode = 'ExclusiveLock' DESC LIMIT 1"));
+        "AND l.pid <> pg_backend_pid() AND l.mode IN ('ExclusiveLock', 'AccessExclusiveLock') LIMIT 1"));
     query.addBindValue(tableName.toLower());
     return query.exec() && query.next() ? query.value(0).toString() : QString();
 }

@@ -22,8 +22,9 @@ KVSTORE_EXPORT bool keepAndRetake(TableFile& table);
 // Ends it for good.
 KVSTORE_EXPORT void release(TableFile& table);
 
-// The station that holds the table against writers: its user and machine,
-// as its connection introduced itself; empty when none or on files.
+// The station that holds the table exclusively: its user and machine, as its
+// connection introduced itself; empty when none or on files. A desk's save
+// holds the tables it numbers by only for a moment and is not named.
 KVSTORE_EXPORT QString holder(const TableFile& table);
 // The same for another table of the exhibition, asked on this table's
 // connection (one whose transaction failed cannot ask).

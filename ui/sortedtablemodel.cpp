@@ -15,14 +15,18 @@ bool onServer(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL");
 }
 
+QString nameFor(const QSqlDatabase& db, const QString& name) {
+    return onServer(db) ? name.toLower() : name;
+}
+
 const QString insertionOrder = QStringLiteral("rowid");
 
 } // namespace
 
 SortedTableModel::SortedTableModel(const QSqlDatabase& db, const QString& table, QObject* parent)
-    : QSqlTableModel(parent, db), declared_(db.record(table)),
+    : QSqlTableModel(parent, db), declared_(db.record(nameFor(db, table))),
       definition_(tabledefs::find(table + QStringLiteral(".db"))) {
-    setTable(onServer(db) ? table.toLower() : table);
+    setTable(nameFor(db, table));
     // The server's insertion-order column is no field of the system's.
     const int hidden = record().indexOf(insertionOrder);
     if (hidden >= 0)
@@ -52,8 +56,7 @@ void SortedTableModel::setOrder(const QStringList& fields) {
     }
     QStringList terms;
     for (const QString& key : keys) {
-        QString term = database().driver()->escapeIdentifier(onServer(database()) ? key.toLower() : key,
-                                                             QSqlDriver::FieldName);
+        QString term = database().driver()->escapeIdentifier(nameFor(database(), key), QSqlDriver::FieldName);
         if (kindOf(key) == fieldvalue::Kind::Text)
             term += QStringLiteral(" COLLATE CZECH");
         terms.append(term);

@@ -241,10 +241,9 @@ void TFView::leaveRecord(int row) {
         cancelRecord(row);
         return;
     }
-    const bool changed = table_.isChanged(row);
     const QString problem = table_.store(row);
-    if (changed)
-        tableuse::keepAndRetake(table_.file());
+    // The grid itself may have stored the record as the cursor moved.
+    tableuse::keepAndRetake(table_.file());
     if (!problem.isEmpty())
         showError(text(QStringLiteral("Záznam nelze uložit: "), QStringLiteral("Cannot store the record: ")) +
                   problem);
