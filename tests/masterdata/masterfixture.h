@@ -3,8 +3,10 @@
 #include "exhibitionbuilder.h"
 #include "messagerecorder.h"
 #include "paths.h"
+#include "serverexhibition.h"
 #include "tablefile.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -27,6 +29,9 @@ struct MasterFixture {
     }
     void removeTable(const QString& fileName) const {
         QFile::remove(paths::resolve(exhibitionDir, fileName));
+    }
+    bool onServer(const TestPostgres& postgres, const QStringList& tables) const {
+        return serverexhibition::create(postgres, installation.dataRoot(), exhibitionDir, tables);
     }
 };
 

@@ -36,6 +36,45 @@ class TestDodavar : public QObject {
     }
 
 private slots:
+    // On a server another station may add suppliers meanwhile: back in the
+    // window the grid shows them and stays on its supplier. An edit not yet
+    // stored stays as typed.
+    void aServerTableIsReadAgainWhenTheWindowIsActiveAgain() {
+        TestPostgres postgres;
+        QVERIFY2(postgres.lastError().isEmpty(), qPrintable(postgres.lastError()));
+        MasterFixture f;
+        QVERIFY(f.onServer(postgres, {QStringLiteral("Osoba.db")}));
+        addSuppliers(f);
+        auto window = open(f);
+        auto* grid = window->findChild<QTableView*>(QStringLiteral("DBGOsoba"));
+        gridtest::clickRow(grid, 2);
+        QCOMPARE(gridtest::current(grid, QStringLiteral("Kod")), QStringLiteral("3"));
+        QVERIFY(f.builder.supplier(6, QStringLiteral("Adámek"), QStringLiteral("Jan"),
+                                   QStringLiteral("Horní 6"), QStringLiteral("Bzenec")));
+        const auto comeBack = [&window] {
+            QEvent away(QEvent::WindowDeactivate);
+            QApplication::sendEvent(window.get(), &away);
+            QEvent back(QEvent::WindowActivate);
+            QApplication::sendEvent(window.get(), &back);
+        };
+        comeBack();
+        QCOMPARE(grid->model()->rowCount(), 6);
+        QCOMPARE(gridtest::current(grid, QStringLiteral("Kod")), QStringLiteral("3"));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("DBLJmeno"))->text(), QStringLiteral("Adam"));
+
+        window->findChild<QLineEdit*>(QStringLiteral("DBEObec"))->setText(QStringLiteral("Mikulov"));
+        QVERIFY(
+            f.builder.supplier(9, QStringLiteral("Zelený"), QStringLiteral("Jiří"), QString(), QString()));
+        comeBack();
+        QCOMPARE(grid->model()->rowCount(), 6);
+        QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("DBEObec"))->text(), QStringLiteral("Mikulov"));
+        window->findChild<QPushButton*>(QStringLiteral("BUprav"))->click();
+        QCOMPARE(stored(f, QStringLiteral("Obec"), 3), QStringLiteral("Mikulov"));
+        comeBack();
+        QCOMPARE(grid->model()->rowCount(), 7);
+        QCOMPARE(gridtest::current(grid, QStringLiteral("Kod")), QStringLiteral("3"));
+    }
+
     void opensOnTheFirstSupplierByName() {
         MasterFixture f;
         addSuppliers(f);

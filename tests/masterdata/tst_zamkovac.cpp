@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSqlQuery>
 
 class TestZamkovac : public QObject {
     Q_OBJECT
@@ -69,6 +70,53 @@ class TestZamkovac : public QObject {
     }
 
 private slots:
+    // On a server the window holds its table while it is open: another
+    // station is refused and told who holds it, nobody else writes, readers
+    // read; the window's own edits are stored as on files.
+    void aServerTableIsHeldWhileTheWindowIsOpen() {
+        TestPostgres postgres;
+        QVERIFY2(postgres.lastError().isEmpty(), qPrintable(postgres.lastError()));
+        MasterFixture f;
+        QVERIFY(f.onServer(postgres, {QStringLiteral("Osoba.db"), QStringLiteral("Vzorek.db")}));
+        addRows(f);
+        QVERIFY(f.builder.supplier(8, QStringLiteral("Hora"), QString(), QString(), QString()));
+        TableFile otherStation(f.exhibitionDir, QStringLiteral("Osoba.db"));
+        QVERIFY(otherStation.isServer());
+        const QString station =
+            otherStation.scalar(QStringLiteral("SELECT current_setting('application_name')")).toString();
+        QVERIFY(!station.isEmpty());
+        // Its writes give up soon instead of after the stations' wait.
+        QVERIFY(otherStation.exec(QStringLiteral("SET lock_timeout = '200ms'")));
+
+        auto window = open(f, QStringLiteral("Osoba.db"));
+        QVERIFY2(window, qPrintable(f.messages.texts().join('\n')));
+        f.messages.clear();
+        QVERIFY(!open(f, QStringLiteral("Osoba.db")));
+        QCOMPARE(
+            f.messages.texts(),
+            QStringList{QStringLiteral("Chyba|Tabulku %1Osoba.db právě používá jiná stanice (%2). Zkuste "
+                                       "to později.")
+                            .arg(f.exhibitionDir, station)});
+        QCOMPARE(otherStation.scalar(QStringLiteral("SELECT Prijmeni FROM Osoba WHERE Kod = 7")).toString(),
+                 QStringLiteral("Novák"));
+        QVERIFY(!otherStation.exec(QStringLiteral("UPDATE Osoba SET Obec = 'Bzenec' WHERE Kod = 7")));
+        QVERIFY(otherStation.busy());
+
+        typeInto(grid(*window), 0, QStringLiteral("Obec"), QStringLiteral("Mikulov"));
+        grid(*window)->setCurrentIndex(grid(*window)->model()->index(1, 0));
+        QCOMPARE(count(f, QStringLiteral("Osoba.db"), QStringLiteral("Obec"), QStringLiteral("Mikulov")), 1);
+        // Stored and held again: still nobody else writes.
+        QVERIFY(!otherStation.exec(QStringLiteral("UPDATE Osoba SET Obec = 'Bzenec' WHERE Kod = 7")));
+        // No column of the server's own shows; the headings are the fields' names.
+        QCOMPARE(column(grid(*window), QStringLiteral("Kod")), 0);
+        QCOMPARE(grid(*window)->model()->columnCount(), 6);
+
+        window->close();
+        window.reset();
+        QVERIFY(otherStation.exec(QStringLiteral("UPDATE Osoba SET Obec = 'Bzenec' WHERE Kod = 7")));
+        QVERIFY(open(f, QStringLiteral("Osoba.db")));
+    }
+
     void eachTableOpensInItsWindow_data() {
         QTest::addColumn<QString>("table");
         QTest::addColumn<int>("width");
