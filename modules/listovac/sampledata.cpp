@@ -5,9 +5,7 @@
 namespace listovac {
 
 QSqlQuery forwardQuery(const TableFile& table, const QString& sql, const QVariantList& values) {
-    QSqlQuery query(table.database());
-    query.setForwardOnly(true);
-    query.prepare(sql);
+    QSqlQuery query = table.prepare(sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
     query.exec();

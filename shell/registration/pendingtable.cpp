@@ -39,7 +39,6 @@ QString pendingFile() {
 QSet<QString> identities(const TableFile& pending) {
     QSet<QString> result;
     QSqlQuery query = pending.prepare(QStringLiteral("SELECT %1 FROM Prihlasky").arg(columns));
-    query.setForwardOnly(true);
     if (query.exec()) {
         while (query.next())
             result.insert(rowOf(query, 0).identity());
@@ -94,7 +93,6 @@ QList<PendingRow> notBrought(const TableFile& pending) {
         QStringLiteral("SELECT Kod, %1 FROM Prihlasky WHERE Kod_Vzorku = 0 ORDER BY Prijmeni COLLATE CZECH, "
                        "Jmeno COLLATE CZECH, Obec COLLATE CZECH, Adresa COLLATE CZECH, Kod")
             .arg(columns));
-    query.setForwardOnly(true);
     if (query.exec()) {
         while (query.next()) {
             PendingRow row = rowOf(query, 1);
