@@ -1,7 +1,9 @@
 #pragma once
 
 #include "exhibitionbuilder.h"
+#include "serverexhibition.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 
 #include <QTest>
 
@@ -35,11 +37,16 @@ struct CatalogFixture {
     QString texts;
     static constexpr int wineYear = 2008;
 
-    bool build() {
+    // On files, or with the tables on the server when one is given.
+    bool build(const TestPostgres* server = nullptr) {
         if (!installation.isValid())
             return false;
         exhibition = installation.createExhibition(wineYear + 1);
         texts = exhibition + QStringLiteral("TEXTY/");
+        if (server && !serverexhibition::create(*server, installation.dataRoot(), exhibition,
+                                                {QStringLiteral("Vzorek.db"), QStringLiteral("Osoba.db"),
+                                                 QStringLiteral("Vino.db"), QStringLiteral("Katalog.db")}))
+            return false;
         ExhibitionBuilder b(exhibition);
         using S = ExhibitionBuilder::Sample;
         auto sample = [&](int kod, int supplier, const char* variety, int vintage, const char* letter,

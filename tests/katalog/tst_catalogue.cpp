@@ -80,6 +80,12 @@ private:
         return cataloguecommand::writeCatalogue(katalog_, vzorek_, options, fixture_.texts, silent_);
     }
 
+    // The same exhibition with its tables on a server.
+    TestPostgres postgres_;
+    CatalogFixture serverFixture_;
+    TableFile serverKatalog_;
+    TableFile serverVzorek_;
+
 private slots:
     void initTestCase() {
         QVERIFY(fixture_.build());
@@ -90,6 +96,16 @@ private slots:
         QVERIFY(catalogtable::empty(katalog_));
         QVERIFY(catalogtable::fill(katalog_, vzorek_, vino, osoba, silent_));
         QVERIFY(buildFifty());
+
+        QVERIFY2(postgres_.lastError().isEmpty(), qPrintable(postgres_.lastError()));
+        QVERIFY(serverFixture_.build(&postgres_));
+        TableFile serverVino(serverFixture_.exhibition, QStringLiteral("Vino.db"));
+        TableFile serverOsoba(serverFixture_.exhibition, QStringLiteral("Osoba.db"));
+        QVERIFY(serverKatalog_.open(serverFixture_.exhibition, QStringLiteral("Katalog.db")));
+        QVERIFY(serverKatalog_.isServer());
+        QVERIFY(serverVzorek_.open(serverFixture_.exhibition, QStringLiteral("Vzorek.db")));
+        QVERIFY(catalogtable::empty(serverKatalog_));
+        QVERIFY(catalogtable::fill(serverKatalog_, serverVzorek_, serverVino, serverOsoba, silent_));
     }
 
     void workTableHoldsOneRecordPerSample() {
@@ -304,6 +320,18 @@ private slots:
                              QStringLiteral("Katalog%1.txt. Další úpravy provádějte například v "
                                             "programu Microsoft Excel.")
                                  .arg(options.order)});
+    }
+
+    // Every order and marking writes the same bytes from a server as from files.
+    void aServerWritesTheSameCatalogue_data() { generation_data(); }
+    void aServerWritesTheSameCatalogue() {
+        QFETCH(CatalogueOptions, options);
+        MessageRecorder recorder;
+        const QByteArray onFiles = testfiles::read(write(options));
+        const QString path = cataloguecommand::writeCatalogue(serverKatalog_, serverVzorek_, options,
+                                                              serverFixture_.texts, silent_);
+        QCOMPARE(path, serverFixture_.texts + QStringLiteral("Katalog%1.txt").arg(options.order));
+        QCOMPARE(testfiles::read(path), onFiles);
     }
 
     void percentThresholds_data() {

@@ -1,12 +1,17 @@
 #include "exhibitionbuilder.h"
 #include "registration/samplenumbering.h"
+#include "serverexhibition.h"
 #include "tablefile.h"
+#include "tableuse.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +65,7 @@ class TestSampleNumbering : public QObject {
     Q_OBJECT
 
     TestInstallation installation_;
+    std::unique_ptr<TestPostgres> postgres_;
     QString dir_;
 
     int count(const QString& fileName) {
@@ -68,9 +74,26 @@ class TestSampleNumbering : public QObject {
     }
 
 private slots:
+    // Every test on files and on a server.
+    void initTestCase_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("soubory") << QStringLiteral("soubory");
+        QTest::newRow("server") << QStringLiteral("server");
+    }
+    void initTestCase() {
+        postgres_ = std::make_unique<TestPostgres>();
+        QVERIFY2(postgres_->lastError().isEmpty(), qPrintable(postgres_->lastError()));
+    }
+
     void init() {
+        QFETCH_GLOBAL(QString, backend);
         QVERIFY(installation_.isValid());
         dir_ = installation_.createExhibition(2025);
+        // The list of exhibitions names no server unless this test gives it one.
+        QVERIFY(ServerInfo::remove(installation_.dataRoot()));
+        if (backend == QLatin1String("server"))
+            QVERIFY(serverexhibition::create(*postgres_, installation_.dataRoot(), dir_,
+                                             {QStringLiteral("Vzorek.db"), QStringLiteral("Osoba.db")}));
         ExhibitionBuilder builder(dir_);
         QVERIFY(builder.clear(QStringLiteral("Vzorek.db")));
         QVERIFY(builder.clear(QStringLiteral("Osoba.db")));
@@ -181,6 +204,31 @@ private slots:
         QCOMPARE(count("Vzorek.db"), 1);
     }
 
+    // A station holding the suppliers (exclusive table access) keeps a new
+    // supplier's sample out, and the desk is told which station it is.
+    void aSupplierHeldByAnotherStationNamesIt() {
+        QFETCH_GLOBAL(QString, backend);
+        if (backend != QLatin1String("server"))
+            QSKIP("only a server names the station");
+        TableFile vzorek(dir_, QStringLiteral("Vzorek.db"));
+        TableFile osoba(dir_, QStringLiteral("Osoba.db"));
+        SampleNumbering numbering(vzorek, osoba, 1001, 12);
+        TableFile otherStation(dir_, QStringLiteral("Osoba.db"));
+        const QString station =
+            otherStation.scalar(QStringLiteral("SELECT current_setting('application_name')")).toString();
+        QVERIFY(tableuse::takeExclusively(otherStation, false));
+
+        const SampleNumbering::Outcome refused = numbering.registerSample(entryFor("A", false));
+        QVERIFY(!refused.sample);
+        QCOMPARE(refused.error,
+                 QStringLiteral("Vzorek nebyl uložen!\nTabulky výstavy právě zapisuje jiná stanice "
+                                "(%1). Zkuste vzorek uložit znovu.")
+                     .arg(station));
+        tableuse::release(otherStation);
+        QCOMPARE(count("Vzorek.db"), 0);
+        QVERIFY(numbering.registerSample(entryFor("A", false)).sample);
+    }
+
     void fullOrdinarySeriesIsRefusedAndNothingWritten() {
         ExhibitionBuilder builder(dir_);
         QVERIFY(insertSamples(builder, "A1@1 A2@1 A3@1 B1@2"));
@@ -259,7 +307,7 @@ private slots:
         }
         QCOMPARE(vzorek
                      .scalar("SELECT COUNT(*) FROM (SELECT Bedna FROM Vzorek GROUP BY Bedna "
-                             "HAVING COUNT(*) > 3 OR COUNT(DISTINCT Pismeno) > 1)")
+                             "HAVING COUNT(*) > 3 OR COUNT(DISTINCT Pismeno) > 1) AS crates")
                      .toInt(),
                  0);
         TableFile osoba(dir_, QStringLiteral("Osoba.db"));
