@@ -5,15 +5,16 @@
 #include "messagerecorder.h"
 #include "paths.h"
 #include "scoringtables.h"
+#include "serverexhibition.h"
 #include "tablefile.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 #include "tfformular.h"
 #include "tfobodovani.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -78,6 +79,8 @@ SheetSeen scoreWithSheet(TFObodovani& window, MessageRecorder& recorder, const Q
 class TestObodovani : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase_data();
+    void initTestCase();
     void init();
     void cleanup();
     void listsAndCounts();
@@ -105,14 +108,31 @@ private:
         return {"Kvasník™ v3", "Kordamex®", dir, paths::textsDir(dir), wineYear, 20};
     }
 
+    std::unique_ptr<TestPostgres> postgres;
     std::unique_ptr<TestInstallation> installation;
     QString dir;
 };
 
+// Every test on files and on a server.
+void TestObodovani::initTestCase_data() {
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("soubory") << QStringLiteral("soubory");
+    QTest::newRow("server") << QStringLiteral("server");
+}
+
+void TestObodovani::initTestCase() {
+    postgres = std::make_unique<TestPostgres>();
+    QVERIFY2(postgres->lastError().isEmpty(), qPrintable(postgres->lastError()));
+}
+
 void TestObodovani::init() {
+    QFETCH_GLOBAL(QString, backend);
     installation = std::make_unique<TestInstallation>();
     QVERIFY(installation->isValid());
     dir = installation->createExhibition(wineYear + 1);
+    if (backend == QLatin1String("server"))
+        QVERIFY(serverexhibition::create(*postgres, installation->dataRoot(), dir,
+                                         {QStringLiteral("Vzorek.db"), QStringLiteral("Vino.db")}));
     ExhibitionBuilder build(dir);
     QVERIFY(build.clear("Vino.db"));
     QVERIFY(build.variety("RR", "Ryzlink rýnský", "A", "B", "RR"));
@@ -296,6 +316,9 @@ void TestObodovani::varietySheetClosedWithoutSaving() {
 }
 
 void TestObodovani::failedSaveWritesNothing() {
+    QFETCH_GLOBAL(QString, backend);
+    if (backend == QLatin1String("server"))
+        QSKIP("the refusing trigger is SQLite's");
     // The last row of the sheet cannot be written.
     QVERIFY(ExhibitionBuilder(dir).exec("Vzorek.db",
                                         "CREATE TRIGGER refuse BEFORE UPDATE ON Vzorek WHEN NEW.Pismeno "
@@ -354,7 +377,7 @@ void TestObodovani::missingTable_data() {
 void TestObodovani::missingTable() {
     QFETCH(QString, file);
     QFETCH(QString, caption);
-    QVERIFY(QDir(dir).remove(file));
+    QVERIFY(TableFile::remove(dir, file));
     MessageRecorder recorder;
     TFObodovani window(nullptr, arguments());
     QVERIFY(!window.start());
@@ -366,14 +389,15 @@ void TestObodovani::missingTable() {
 
 // Table 1 shows B 1 (Kod 3), A 1 (Kod 1), A 2 (Kod 2), A 4 (Kod 6).
 void TestObodovani::judgesPointsKeptWithTheResult() {
-    QVERIFY(!QFileInfo::exists(dir + "Hodnoceni.db")); // an exhibition from before
+    QVERIFY(!TableFile::exists(dir, "Hodnoceni.db")); // an exhibition from before
     MessageRecorder recorder;
     std::unique_ptr<TFObodovani> window(openTable(recorder, 1, 3));
-    QVERIFY(QFileInfo::exists(dir + "Hodnoceni.db"));
+    QVERIFY(TableFile::exists(dir, "Hodnoceni.db"));
     scoreWithSheet(*window, recorder, {{"17", "18", "18"}, {"16", "16", "17"}}, messages::Answer::Yes);
     QCOMPARE(keptPoints(), (QStringList{"1|1|1|16|0|1", "1|1|2|16|0|1", "1|1|3|17|0|1", "3|1|1|17|0|1",
                                         "3|1|2|18|0|1", "3|1|3|18|0|1"}));
-    QCOMPARE(keptPoints("DISTINCT Stanice").value(0), QSysInfo::machineHostName());
+    const QStringList stations = keptPoints("Stanice");
+    QCOMPARE(QSet<QString>(stations.begin(), stations.end()), QSet<QString>{QSysInfo::machineHostName()});
     QCOMPARE(storedPoints().value("B 1"), 17.67);
 
     // Opened again, the sheet shows the kept points; a correction of one cell
@@ -383,7 +407,7 @@ void TestObodovani::judgesPointsKeptWithTheResult() {
     QCOMPARE(seen.judges, (QStringList{"17|18|18", "16|16|17", "||", "||"}));
     QCOMPARE(storedPoints().value("B 1"), 17.33);
     QCOMPARE(storedPoints().value("A 1"), 16.33);
-    QCOMPARE(keptPoints("Kod_Vzorku, Bodovac, Body, Kdy = 'earlier'"),
+    QCOMPARE(keptPoints("Kod_Vzorku, Bodovac, Body, CASE WHEN Kdy = 'earlier' THEN 1 ELSE 0 END"),
              (QStringList{"1|1|16|1", "1|2|16|1", "1|3|17|1", "3|1|17|0", "3|2|18|0", "3|3|17|0"}));
 
     // Fewer judges than were kept: the sheet starts empty, as it always did.
@@ -402,7 +426,7 @@ void TestObodovani::blindCheckOfATable() {
     QCOMPARE(seen.caption, QStringLiteral("Bodovací tabulka stolu: 1 (kontrolní zadání)"));
     QCOMPARE(seen.judges.value(0), QStringLiteral("||"));
     QCOMPARE(recorder.texts(), QStringList{"Dotaz|Uložit změny do databáze?"});
-    const QStringList checked = keptPoints("Overeno <> ''");
+    const QStringList checked = keptPoints("CASE WHEN Overeno <> '' THEN 1 ELSE 0 END");
     QCOMPARE(checked, (QStringList{"1", "1", "1"}));
 }
 
