@@ -6,16 +6,8 @@
 
 namespace tableuse {
 
-namespace {
-
-bool onServer(const TableFile& table) {
-    return table.database().driverName() == QLatin1String("QPSQL");
-}
-
-} // namespace
-
 bool takeExclusively(TableFile& table, bool wait) {
-    if (!onServer(table))
+    if (!table.isServer())
         return true;
     // EXCLUSIVE lets readers in and keeps every writer out, the stations'
     // saves (ROW EXCLUSIVE, SHARE ROW EXCLUSIVE) and another such hold alike.
@@ -29,7 +21,7 @@ bool takeExclusively(TableFile& table, bool wait) {
 }
 
 bool keepAndRetake(TableFile& table) {
-    if (!onServer(table))
+    if (!table.isServer())
         return true;
     // A transaction in which a statement failed ends rolled back.
     table.database().commit();
@@ -37,7 +29,7 @@ bool keepAndRetake(TableFile& table) {
 }
 
 void release(TableFile& table) {
-    if (onServer(table))
+    if (table.isServer())
         table.database().commit();
 }
 
@@ -46,7 +38,7 @@ QString holder(const TableFile& table) {
 }
 
 QString holder(const TableFile& table, const QString& tableName) {
-    if (!onServer(table))
+    if (!table.isServer())
         return {};
     QSqlQuery query = table.prepare(QStringLiteral(
         "SELECT a.application_name FROM pg_locks l JOIN pg_stat_activity a ON a.pid = l.pid "

@@ -44,7 +44,7 @@ private:
 } // namespace
 
 void install(QWidget* window, const TableFile& table, std::function<void()> refresh) {
-    if (table.database().driverName() == QLatin1String("QPSQL"))
+    if (table.isServer())
         new ActivationWatcher(window, std::move(refresh));
 }
 

@@ -21,9 +21,11 @@ QList<SampleRow> loadSamples(const TableFile& samples, const QString& orderBy) {
     if (!query.isActive())
         return rows;
     while (query.next()) {
+        // A vintage left empty prints empty; a server gives its NULL as 0.
+        const QString vintage = query.value(6).isNull() ? QString() : query.value(6).toString();
         rows.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString(),
-                     query.value(3).toString(), query.value(4).toString(), query.value(5).toInt(),
-                     query.value(6).toString(), query.value(7).toString()});
+                     query.value(3).toString(), query.value(4).toString(), query.value(5).toInt(), vintage,
+                     query.value(7).toString()});
     }
     return rows;
 }
