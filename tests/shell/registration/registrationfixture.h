@@ -5,6 +5,7 @@
 #include "exhibitionsettings.h"
 #include "paths.h"
 #include "registration/tfvzorek.h"
+#include "serverinfo.h"
 #include "tablefile.h"
 #include "testinstallation.h"
 
@@ -26,6 +27,9 @@ struct RegistrationFixture {
 
     bool setUp() {
         if (!installation.isValid())
+            return false;
+        // The list of exhibitions names no server unless a test gives it one.
+        if (!ServerInfo::remove(installation.dataRoot()))
             return false;
         dir = installation.createExhibition(2025);
         // The save log lives in the program directory, shared by every test of a run.

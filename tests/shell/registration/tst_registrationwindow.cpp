@@ -2,6 +2,8 @@
 #include "registration/lookupgrid.h"
 #include "registration/tfvzorek.h"
 #include "registrationfixture.h"
+#include "serverexhibition.h"
+#include "testpostgres.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -92,6 +94,39 @@ private slots:
         QVERIFY(control<QTimer>(&window, "TimerMin")->isActive());
         QCOMPARE(control<QTimer>(&window, "TimerMin")->interval(), 20 * 60000);
         QVERIFY(control<QCheckBox>(&window, "CBNatural")->isHidden());
+    }
+
+    // On a server another desk's new supplier and note show when the window is
+    // active again; the grid stays on its supplier and the typed note stays.
+    void aServerWindowShowsOtherDesksChangesWhenActiveAgain() {
+        TestPostgres postgres;
+        QVERIFY2(postgres.lastError().isEmpty(), qPrintable(postgres.lastError()));
+        QVERIFY(serverexhibition::create(postgres, fixture_.installation.dataRoot(), fixture_.dir,
+                                         {"Vzorek.db", "Osoba.db", "Vino.db", "Poznamka.db"}));
+        ExhibitionBuilder builder(fixture_.dir);
+        QVERIFY(builder.supplier(1, "Novák", "Jan", "Hlavní 5", "Kvasice"));
+        QVERIFY(builder.supplier(2, "Malý", "Petr", "Nová 2", "Bořetice"));
+        QVERIFY(builder.variety("MT", "Müller Thurgau", "A", "B", "Müller"));
+        MessageRecorder recorder;
+        TFVzorek window(nullptr);
+        QVERIFY(window.opened());
+        window.show();
+        auto* grid = control<LookupGrid>(&window, "DBGOsoba");
+        QVERIFY(grid->moveTo("Prijmeni", "Novák"));
+        auto* notes = control<QComboBox>(&window, "CBPoznamka");
+        notes->setEditText("suché");
+
+        QVERIFY(builder.supplier(3, "Adámek", "Jan", "Horní 6", "Bzenec"));
+        QVERIFY(builder.exec("Poznamka.db", "INSERT INTO Poznamka (Poznamka) VALUES (?)", {"barrique"}));
+        QVERIFY(!gridHolds(&window, "DBGOsoba", 1, "Adámek"));
+        QEvent away(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&window, &away);
+        QEvent back(QEvent::WindowActivate);
+        QApplication::sendEvent(&window, &back);
+        QVERIFY(gridHolds(&window, "DBGOsoba", 1, "Adámek"));
+        QCOMPARE(grid->field("Kod"), QStringLiteral("1"));
+        QVERIFY(notes->findText("barrique") >= 0);
+        QCOMPARE(notes->currentText(), QStringLiteral("suché"));
     }
 
     void missingTableIsFatal_data() {
