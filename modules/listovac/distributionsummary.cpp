@@ -38,13 +38,15 @@ bool DistributionSummary::hasSamples() const {
 }
 
 QStringList DistributionSummary::wineTypes() const {
-    return texts(QStringLiteral("SELECT DISTINCT Typ_Vina FROM %1 ORDER BY Typ_Vina COLLATE CZECH"));
+    // Grouped, not DISTINCT: a server orders distinct rows only by what they show.
+    return texts(QStringLiteral("SELECT Typ_Vina FROM %1 GROUP BY Typ_Vina ORDER BY Typ_Vina COLLATE CZECH"));
 }
 
 QList<int> DistributionSummary::tables() const {
     QList<int> tables;
     // In the order of the index, where an empty table comes just before table 0 and joins it.
-    for (const QString& text : texts(QStringLiteral("SELECT DISTINCT Stul FROM %1 ORDER BY Stul NULLS FIRST"))) {
+    for (const QString& text :
+         texts(QStringLiteral("SELECT DISTINCT Stul FROM %1 ORDER BY Stul NULLS FIRST"))) {
         if (tables.isEmpty() || tables.last() != text.toInt())
             tables.append(text.toInt());
     }
@@ -52,7 +54,7 @@ QList<int> DistributionSummary::tables() const {
 }
 
 QStringList DistributionSummary::varietyCodes() const {
-    return texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM %1 ORDER BY Kod_Vina COLLATE CZECH"));
+    return texts(QStringLiteral("SELECT Kod_Vina FROM %1 GROUP BY Kod_Vina ORDER BY Kod_Vina COLLATE CZECH"));
 }
 
 int DistributionSummary::samplesOfType(const QString& type) const {
@@ -65,17 +67,17 @@ int DistributionSummary::samplesAtTable(int table) const {
 
 QStringList DistributionSummary::varietiesAtTable(int table) const {
     QStringList items;
-    for (const QString& code : texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM %1 WHERE ") + tableOf +
-                                         QStringLiteral(" = ?"),
-                                     {table}))
+    for (const QString& code :
+         texts(QStringLiteral("SELECT DISTINCT Kod_Vina FROM %1 WHERE ") + tableOf + QStringLiteral(" = ?"),
+               {table}))
         items.append(code + QStringLiteral(" - ") + names_.name(code));
     return sortedAsText(items);
 }
 
 QStringList DistributionSummary::tablesOfVariety(const QString& code) const {
-    return sortedAsText(texts(QStringLiteral("SELECT DISTINCT ") + tableOf +
-                                  QStringLiteral(" FROM %1 WHERE Kod_Vina = ?"),
-                              {code}));
+    return sortedAsText(
+        texts(QStringLiteral("SELECT DISTINCT ") + tableOf + QStringLiteral(" FROM %1 WHERE Kod_Vina = ?"),
+              {code}));
 }
 
 } // namespace listovac

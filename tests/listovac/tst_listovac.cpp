@@ -1,7 +1,10 @@
 #include "entries.h"
 #include "exhibitionbuilder.h"
 #include "messagerecorder.h"
+#include "serverexhibition.h"
+#include "tablefile.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 #include "tflistovac.h"
 #include "tfstav.h"
 #include "viewer.h"
@@ -18,11 +21,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 const QString programLine = QStringLiteral("Tisk z programu Kvasník™ v3 <> Kordamex®");
 const QString tableOpening = QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\">");
 constexpr int wineYear = 2023;
+
+// The server of the current row of back ends; none: files.
+const TestPostgres* serverOfRow = nullptr;
 
 // A small distributed exhibition: tables 0, 1 and 2; crate 1 with two
 // varieties, crate 2 with three, crate 3 spread over two tables and holding a
@@ -37,6 +45,9 @@ struct Fixture {
     Fixture() {
         exhibitionDir = installation.createExhibition(wineYear + 1);
         textsDir = exhibitionDir + QStringLiteral("TEXTY/");
+        if (serverOfRow)
+            QVERIFY(serverexhibition::create(*serverOfRow, installation.dataRoot(), exhibitionDir,
+                                             {QStringLiteral("Vzorek.db"), QStringLiteral("Vino.db")}));
         ExhibitionBuilder build(exhibitionDir);
         build.clear(QStringLiteral("Vino.db"));
         build.variety(QStringLiteral("RR"), QStringLiteral("Ryzlink rýnský"), QStringLiteral("A"),
@@ -179,7 +190,23 @@ QStringList items(const QComboBox* combo) {
 class TestListovac : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<TestPostgres> postgres_;
+
 private slots:
+    // Every test on files and on a server.
+    void initTestCase_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("soubory") << QStringLiteral("soubory");
+        QTest::newRow("server") << QStringLiteral("server");
+    }
+    void initTestCase() {
+        postgres_ = std::make_unique<TestPostgres>();
+        QVERIFY2(postgres_->lastError().isEmpty(), qPrintable(postgres_->lastError()));
+    }
+    void init() {
+        QFETCH_GLOBAL(QString, backend);
+        serverOfRow = backend == QLatin1String("server") ? postgres_.get() : nullptr;
+    }
     void summariesOfTheDistribution();
     void anEmptyTableIsTableZero();
     void emptySampleTableClosesTheWindow();
@@ -286,7 +313,7 @@ void TestListovac::missingTableEndsTheProgram() {
     QFETCH(QString, file);
     QFETCH(QString, caption);
     Fixture fixture;
-    QVERIFY(QFile::remove(fixture.exhibitionDir + file));
+    QVERIFY(TableFile::remove(fixture.exhibitionDir, file));
     MessageRecorder recorder;
     TFListovac window(nullptr, fixture.arguments());
     window.show();
