@@ -81,13 +81,15 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     progress.start(QStringLiteral("Příprava databáze KATALOG ..."), int(codes.size()));
 
     // The work table's indexes are built anew after the fill: sorting each
-    // once costs far less than keeping four of them in order row by row.
+    // once costs far less than keeping four of them in order row by row. A
+    // server keeps its own indexes, named as its schema needs.
     const tabledefs::Table* definition = tabledefs::find(QStringLiteral("Katalog.db"));
+    const bool rebuildIndexes = !katalog.isServer();
     keepInCache(katalog);
     if (!definition || !katalog.transaction())
         return false;
     bool ok = true;
-    for (const tabledefs::Index& index : definition->indexes)
+    for (const tabledefs::Index& index : rebuildIndexes ? definition->indexes : QList<tabledefs::Index>())
         ok = ok && katalog.exec(QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(index.name));
     QSqlQuery insert = katalog.prepare(fillStatement(katalog));
     for (qsizetype first = 0; ok && first < codes.size(); first += chunk) {
@@ -99,7 +101,7 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
             progress.step();
     }
     insert.finish();
-    for (const QString& statement : definition->indexSql())
+    for (const QString& statement : rebuildIndexes ? definition->indexSql() : QStringList())
         ok = ok && katalog.exec(statement);
     if (!ok || !katalog.commit()) {
         katalog.rollback();
