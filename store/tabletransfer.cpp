@@ -74,17 +74,44 @@ QString copy(const QString& fromDir, const QString& toDir, const QString& fileNa
     };
     if (!target.exec(QStringLiteral("DELETE FROM ") + target.name()))
         return failed(target.errorText());
-    QSqlQuery insert = target.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                          .arg(target.name(), columns, marks.join(QStringLiteral(", "))));
+    // A hundred rows a statement: one statement a row would be a round trip
+    // each to a server.
+    constexpr qsizetype rowsPerInsert = 100;
+    const qsizetype fieldCount = def->fields.size();
+    const QString rowMarks = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const auto insertFor = [&](qsizetype rowCount) {
+        return target.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                .arg(target.name(), columns, QStringList(rowCount, rowMarks).join(QStringLiteral(", "))));
+    };
+    QSqlQuery fullInsert = insertFor(rowsPerInsert);
+    QVariantList batch;
     qint64 written = 0;
-    while (rows.next()) {
-        for (qsizetype i = 0; i < def->fields.size(); ++i)
-            insert.bindValue(static_cast<int>(i),
-                             asColumn(rows.value(static_cast<int>(i)), def->fields.at(i).type));
+    const auto writeBatch = [&](QSqlQuery& insert) {
+        for (qsizetype i = 0; i < batch.size(); ++i)
+            insert.bindValue(static_cast<int>(i), batch.at(i));
         if (!insert.exec())
-            return failed(
-                QStringLiteral("řádek %1 nelze zapsat: %2").arg(written + 1).arg(insert.lastError().text()));
-        ++written;
+            return QStringLiteral("řádky od %1 nelze zapsat: %2")
+                .arg(written + 1)
+                .arg(insert.lastError().text());
+        written += batch.size() / fieldCount;
+        batch.clear();
+        return QString();
+    };
+    while (rows.next()) {
+        for (qsizetype i = 0; i < fieldCount; ++i)
+            batch.append(asColumn(rows.value(static_cast<int>(i)), def->fields.at(i).type));
+        if (batch.size() == rowsPerInsert * fieldCount) {
+            error = writeBatch(fullInsert);
+            if (!error.isEmpty())
+                return failed(error);
+        }
+    }
+    if (!batch.isEmpty()) {
+        QSqlQuery lastInsert = insertFor(batch.size() / fieldCount);
+        error = writeBatch(lastInsert);
+        if (!error.isEmpty())
+            return failed(error);
     }
     if (rows.lastError().isValid())
         return failed(rows.lastError().text());

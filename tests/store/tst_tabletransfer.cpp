@@ -71,11 +71,12 @@ private slots:
     }
 
     void everyRowGoesThereAndBackInOrder() {
-        // Codes out of order, so that insertion order is not the order of the key.
-        addSamples(inFiles_, 100, 30);
+        // Codes out of order, so that insertion order is not the order of the
+        // key; more rows than one statement writes.
+        addSamples(inFiles_, 200, 130);
         addSamples(inFiles_, 1, 30);
         const QStringList rows = samples(inFiles_);
-        QCOMPARE(rows.size(), 60);
+        QCOMPARE(rows.size(), 160);
         QVERIFY(!TableFile::exists(onServer_, QStringLiteral("Vzorek.db")));
         QCOMPARE(tabletransfer::copy(inFiles_, onServer_, QStringLiteral("Vzorek.db")), QString());
         TableFile there(onServer_, QStringLiteral("Vzorek.db"));
