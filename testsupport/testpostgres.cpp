@@ -1,5 +1,7 @@
 #include "testpostgres.h"
 
+#include "exhibitionmove.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -199,6 +201,22 @@ void TestPostgres::guardAgainstCrash() const {
     guard.setStandardOutputFile(QProcess::nullDevice());
     guard.setStandardErrorFile(QProcess::nullDevice());
     guard.startDetached();
+}
+
+ServerInfo TestPostgres::server() const {
+    ServerInfo info;
+    info.host = socketDirectory();
+    info.port = port();
+    info.database = database();
+    info.user = user();
+    return info;
+}
+
+bool TestPostgres::moveToServer(const QString& dataRoot) {
+    const ServerInfo target = server();
+    serverpassword::remember(target, password());
+    error_ = exhibitionmove::toServer(dataRoot, target);
+    return error_.isEmpty();
 }
 
 QProcessEnvironment TestPostgres::clientEnvironment() const {

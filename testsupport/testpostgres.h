@@ -1,5 +1,7 @@
 #pragma once
 
+#include "serverinfo.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +34,14 @@ public:
     static QString database() { return QStringLiteral("kvasnik"); }
     static QString user() { return QStringLiteral("kvasnik"); }
     static QString password();
+    // This server as a list of exhibitions names it.
+    ServerInfo server() const;
+    // Points a data root at this server and moves every table of the list's
+    // exhibitions onto it, so that a test built on files runs on the server.
+    // The role's password is remembered for this process; another program of
+    // the test takes clientEnvironment().
+    bool moveToServer(const QString& dataRoot);
+
     // The environment for another program of the test that logs in on its own:
     // libpq's password file (mode 0600) with the role's password.
     QProcessEnvironment clientEnvironment() const;

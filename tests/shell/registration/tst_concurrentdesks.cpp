@@ -5,6 +5,7 @@
 #include "exhibitionbuilder.h"
 #include "tablefile.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -55,19 +56,23 @@ class TestConcurrentDesks : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestInstallation> installation_;
+    std::unique_ptr<TestPostgres> server_;
     QString dir_;
     QProcessEnvironment deskEnvironment_ = QProcessEnvironment::systemEnvironment();
 
-    // An empty exhibition.
-    bool prepare() {
+    // An empty exhibition, its tables moved onto a server of the test's own for "server".
+    void prepare(const QString& backend) {
         installation_ = std::make_unique<TestInstallation>();
-        if (!installation_->isValid())
-            return false;
+        QVERIFY(installation_->isValid());
         dir_ = installation_->createExhibition(2025);
         ExhibitionBuilder builder(dir_);
-        if (!builder.clear(QStringLiteral("Vzorek.db")) || !builder.clear(QStringLiteral("Osoba.db")))
-            return false;
-        return true;
+        QVERIFY(builder.clear(QStringLiteral("Vzorek.db")) && builder.clear(QStringLiteral("Osoba.db")));
+        if (backend != QLatin1String("server"))
+            return;
+        server_ = std::make_unique<TestPostgres>();
+        QVERIFY2(server_->lastError().isEmpty() && server_->moveToServer(installation_->dataRoot()),
+                 qPrintable(server_->lastError()));
+        deskEnvironment_ = server_->clientEnvironment();
     }
 
     void startDesk(QProcess& desk, int count, const QString& supplier) {
@@ -155,18 +160,23 @@ private slots:
     // show the same there. On the server a desk waits for the lock of another
     // and never has to save again.
     void backends_data() {
+        QTest::addColumn<QString>("backend");
         QTest::addColumn<int>("each");
         QTest::addColumn<bool>("retriesAllowed");
-        QTest::newRow("soubory") << 100 << true;
+        QTest::newRow("soubory") << QStringLiteral("soubory") << 100 << true;
+        QTest::newRow("server") << QStringLiteral("server") << 500 << false;
     }
 
     // Four desks, two of them sharing their suppliers' names with the other
     // two, so that two desks append the same new supplier at the same moment.
     void fourDesksRegisterAtOnce_data() { backends_data(); }
     void fourDesksRegisterAtOnce() {
+        QFETCH(QString, backend);
         QFETCH(int, each);
         QFETCH(bool, retriesAllowed);
-        QVERIFY(prepare());
+        prepare(backend);
+        if (QTest::currentTestFailed())
+            return;
         QProcess desks[4];
         for (int i = 0; i < 4; ++i)
             startDesk(desks[i], each, i < 2 ? QStringLiteral("Vinař") : QStringLiteral("Sklepník"));
@@ -190,9 +200,12 @@ private slots:
     // whatever a killed desk announced is there, and the numbering holds.
     void aDeskKilledAtRandomLosesNoAnnouncedSample_data() { backends_data(); }
     void aDeskKilledAtRandomLosesNoAnnouncedSample() {
+        QFETCH(QString, backend);
         QFETCH(int, each);
         QFETCH(bool, retriesAllowed);
-        QVERIFY(prepare());
+        prepare(backend);
+        if (QTest::currentTestFailed())
+            return;
         QProcess desks[3];
         for (int i = 0; i < 3; ++i)
             startDesk(desks[i], each, QStringLiteral("Vinař"));
