@@ -2,6 +2,7 @@
 // templates in a temporary directory, and every timed operation beside its
 // floor. Prints one table on standard output.
 #include "benchoperations.h"
+#include "benchserver.h"
 #include "common/appstate.h"
 #include "exhibitiongenerator.h"
 #include "exhibitions/exhibitionfiles.h"
@@ -63,8 +64,28 @@ exhibitiongenerator::Made exhibitionIn(const QString& programDir, const QString&
     return made;
 }
 
+// Every operation of the benchmark on the exhibition, its name followed by `suffix`.
+void measureAll(const benchoperations::Exhibition& exhibition, const QString& suffix, int repeats,
+                const QString& only, QList<harness::Result>& results) {
+    QList<harness::Operation> operations = benchoperations::moduleOperations(exhibition);
+    operations.append(benchoperations::shellOperations(exhibition));
+    operations.append(benchoperations::resultsOperations(exhibition));
+    operations.append(benchoperations::labelOperations(exhibition));
+    for (harness::Operation& operation : operations) {
+        if (!operation.name.contains(only))
+            continue;
+        if (repeats > 0)
+            operation.repeats = repeats;
+        operation.name += suffix;
+        results.append(harness::measure(operation, exhibition.samples));
+        say(QStringLiteral("  %1: %2 ms").arg(results.last().name).arg(results.last().median, 0, 'f', 2));
+    }
+}
+
+// With `desks`, the desks on files, then the same exhibition moved onto a
+// server of the benchmark's own: every operation and the desks there.
 QList<harness::Result> runSize(const QString& programDir, int samples, int repeats, const QString& only,
-                               const QString& keep) {
+                               const QString& keep, QList<benchserver::DeskRun>* desks) {
     QTemporaryDir dir;
     const QString root = keep.isEmpty() ? paths::withSeparator(dir.path())
                                         : paths::withSeparator(keep + QStringLiteral("/%1").arg(samples));
@@ -78,18 +99,20 @@ QList<harness::Result> runSize(const QString& programDir, int samples, int repea
     const benchoperations::Exhibition exhibition{programDir, made.exhibitionDir, made.textsDir,
                                                  root,       made.wineYear,      appState().exhibition.scale,
                                                  samples};
-    QList<harness::Operation> operations = benchoperations::moduleOperations(exhibition);
-    operations.append(benchoperations::shellOperations(exhibition));
-    operations.append(benchoperations::resultsOperations(exhibition));
-    operations.append(benchoperations::labelOperations(exhibition));
-    for (harness::Operation& operation : operations) {
-        if (!operation.name.contains(only))
-            continue;
-        if (repeats > 0)
-            operation.repeats = repeats;
-        results.append(harness::measure(operation, samples));
-        say(QStringLiteral("  %1: %2 ms").arg(results.last().name).arg(results.last().median, 0, 'f', 2));
+    measureAll(exhibition, QString(), repeats, only, results);
+    if (!desks)
+        return results;
+    desks->append(benchserver::measureDesks(exhibition, QStringLiteral("soubory"),
+                                            QProcessEnvironment::systemEnvironment()));
+    say(QStringLiteral("N = %1: moving the exhibition onto a server").arg(samples));
+    benchserver::Server server;
+    const QString moved = server.moveHere(root + QStringLiteral("data/"));
+    if (!moved.isEmpty()) {
+        say(moved);
+        return results;
     }
+    measureAll(exhibition, benchserver::suffix, repeats, only, results);
+    desks->append(benchserver::measureDesks(exhibition, QStringLiteral("server"), server.deskEnvironment()));
     return results;
 }
 
@@ -104,6 +127,8 @@ void dropQtChatter(QtMsgType type, const QMessageLogContext&, const QString& tex
 } // namespace
 
 int main(int argc, char** argv) {
+    if (benchserver::isDesk(argc, argv))
+        return benchserver::runDesk(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropQtChatter);
@@ -126,7 +151,12 @@ int main(int argc, char** argv) {
         QStringLiteral("Keep each exhibition in <dir>/<N> and open it again in later runs (for profiling; "
                        "the figures are then those of a used exhibition)."),
         QStringLiteral("dir"));
-    parser.addOptions({sizes, repeats, only, keep});
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QStringLiteral(
+            "Also on a PostgreSQL server of its own (initdb, pg_ctl): every operation beside its time "
+            "on files, and registration at 1, 2 and 4 desks at once."));
+    parser.addOptions({sizes, repeats, only, keep, server});
     parser.process(application);
 
     // Messages are answered as a user would confirm them; errors are shown on the console.
@@ -140,11 +170,12 @@ int main(int argc, char** argv) {
 
     const QString programDir = paths::withSeparator(QCoreApplication::applicationDirPath());
     QList<harness::Result> results;
+    QList<benchserver::DeskRun> desks;
     for (const QString& size : parser.value(sizes).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const int samples = size.trimmed().toInt();
         if (samples > 0)
             results.append(runSize(programDir, samples, parser.value(repeats).toInt(), parser.value(only),
-                                   parser.value(keep)));
+                                   parser.value(keep), parser.isSet(server) ? &desks : nullptr));
     }
     // Rows of one operation next to each other, smallest N first, the
     // operations in the order they first ran.
@@ -155,9 +186,16 @@ int main(int argc, char** argv) {
                      [&firstRun](const harness::Result& a, const harness::Result& b) {
                          return firstRun.value(a.name) < firstRun.value(b.name);
                      });
-    std::printf("Goals:\n- %s\n\n", qPrintable(harness::goals().join(QStringLiteral("\n- "))));
+    QStringList goals = harness::goals();
+    QStringList misses = harness::misses(results);
+    if (parser.isSet(server)) {
+        goals += benchserver::goals();
+        misses += benchserver::misses(results, desks);
+    }
+    std::printf("Goals:\n- %s\n\n", qPrintable(goals.join(QStringLiteral("\n- "))));
     std::printf("%s\n", qPrintable(harness::table(results)));
-    const QStringList misses = harness::misses(results);
+    if (parser.isSet(server))
+        std::printf("\n%s\n", qPrintable(benchserver::table(results, desks)));
     std::printf("\n%s\n", misses.isEmpty() ? "Every goal is met."
                                            : qPrintable(QStringLiteral("Goals missed:\n- ") +
                                                         misses.join(QStringLiteral("\n- "))));
