@@ -14,7 +14,6 @@
 #include "statovac/exhibitiondata.h"
 #include "statovac/generalstatistics.h"
 #include "statovac/progress.h"
-#include "tabledefs.h"
 #include "tablefile.h"
 
 #include <QDir>
@@ -179,16 +178,13 @@ public:
     }
 
     void run() {
-        const tabledefs::Table* definition = tabledefs::find(QStringLiteral("Katalog.db"));
-        if (!table_.isOpen() || !definition || !table_.transaction())
+        if (!table_.isOpen() || !table_.transaction())
             return;
         table_.exec(QStringLiteral("DELETE FROM Katalog"));
-        for (const tabledefs::Index& index : definition->indexes)
-            table_.exec(QStringLiteral("DROP INDEX \"%1\"").arg(index.name));
+        table_.dropIndexes();
         table_.exec(catalogtable::fillStatement(table_),
                     {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()});
-        for (const QString& statement : definition->indexSql())
-            table_.exec(statement);
+        table_.createIndexes();
         table_.commit();
     }
 

@@ -51,6 +51,10 @@ bool tableExists(const QSqlDatabase& db, const QString& schema, const QString& t
 // The table with its insertion-order column and its indexes, in one
 // transaction; false when it exists.
 bool createTable(const QSqlDatabase& db, const QString& schema, const tabledefs::Table& def, QString* error);
+// The statements that make the table's named indexes.
+QStringList indexStatements(const QString& schema, const tabledefs::Table& def);
+// The statements that drop them where they are.
+QStringList dropIndexStatements(const QString& schema, const tabledefs::Table& def);
 // Empty when the table is there with every field and named index.
 QString structureProblem(const QSqlDatabase& db, const QString& schema, const tabledefs::Table& def);
 // The server's name of a table's named index: unique in the schema.

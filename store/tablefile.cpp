@@ -335,6 +335,34 @@ void TableFile::useLargeCache() {
         exec(QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
+namespace {
+bool execAll(TableFile& table, const QStringList& statements) {
+    for (const QString& statement : statements) {
+        if (!table.exec(statement))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool TableFile::dropIndexes() {
+    const tabledefs::Table* def = tabledefs::find(QFileInfo(path_).fileName());
+    if (!def)
+        return false;
+    if (isServer())
+        return execAll(*this, serverconnection::dropIndexStatements(schema_, *def));
+    QStringList statements;
+    for (const tabledefs::Index& index : def->indexes)
+        statements.append(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quotedIdentifier(index.name)));
+    return execAll(*this, statements);
+}
+
+bool TableFile::createIndexes() {
+    const tabledefs::Table* def = tabledefs::find(QFileInfo(path_).fileName());
+    return def &&
+           execAll(*this, isServer() ? serverconnection::indexStatements(schema_, *def) : def->indexSql());
+}
+
 bool TableFile::hasIndex(const QString& name) const {
     QSqlQuery query = prepare(
         isServer() ? QStringLiteral(

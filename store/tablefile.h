@@ -82,6 +82,10 @@ public:
     // For a reader that goes over the whole table and its indexes at once:
     // a larger page cache on files, nothing on a server.
     void useLargeCache();
+    // Inside a transaction that rewrites the whole table: its named indexes
+    // dropped before and made again after, so that each is sorted once.
+    bool dropIndexes();
+    bool createIndexes();
     // The table has the named index (any letter case).
     bool hasIndex(const QString& name) const;
 

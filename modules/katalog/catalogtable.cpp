@@ -2,7 +2,6 @@
 
 #include "progress.h"
 #include "rowreader.h"
-#include "tabledefs.h"
 #include "tablefile.h"
 
 #include <QFileInfo>
@@ -81,16 +80,11 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     progress.start(QStringLiteral("Příprava databáze KATALOG ..."), int(codes.size()));
 
     // The work table's indexes are built anew after the fill: sorting each
-    // once costs far less than keeping four of them in order row by row. A
-    // server keeps its own indexes, named as its schema needs.
-    const tabledefs::Table* definition = tabledefs::find(QStringLiteral("Katalog.db"));
-    const bool rebuildIndexes = !katalog.isServer();
+    // once costs far less than keeping four of them in order row by row.
     keepInCache(katalog);
-    if (!definition || !katalog.transaction())
+    if (!katalog.transaction())
         return false;
-    bool ok = true;
-    for (const tabledefs::Index& index : rebuildIndexes ? definition->indexes : QList<tabledefs::Index>())
-        ok = ok && katalog.exec(QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(index.name));
+    bool ok = katalog.dropIndexes();
     QSqlQuery insert = katalog.prepare(fillStatement(katalog));
     for (qsizetype first = 0; ok && first < codes.size(); first += chunk) {
         const qsizetype last = std::min(first + chunk, codes.size()) - 1;
@@ -101,8 +95,7 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
             progress.step();
     }
     insert.finish();
-    for (const QString& statement : rebuildIndexes ? definition->indexSql() : QStringList())
-        ok = ok && katalog.exec(statement);
+    ok = ok && katalog.createIndexes();
     if (!ok || !katalog.commit()) {
         katalog.rollback();
         return false;

@@ -141,6 +141,29 @@ private slots:
         QVERIFY(!TableFile::exists(store->dir, QStringLiteral("Vzorek.db")));
     }
 
+    // A table rewritten whole drops its indexes and makes them again in the
+    // same transaction; a failure in between leaves them as they were.
+    void indexesAreRebuiltInOneTransaction_data() { backends(); }
+    void indexesAreRebuiltInOneTransaction() {
+        QFETCH(QString, backend);
+        const auto store = exhibition(backend);
+        QVERIFY(TableFile::create(store->dir, QStringLiteral("Katalog.db")));
+        TableFile table(store->dir, QStringLiteral("Katalog.db"));
+        QVERIFY(table.transaction());
+        QVERIFY2(table.dropIndexes(), qPrintable(table.errorText()));
+        QVERIFY(!table.hasIndex(QStringLiteral("IObecJmenoAdresaBody")));
+        table.rollback();
+        QVERIFY(table.hasIndex(QStringLiteral("IObecJmenoAdresaBody")));
+        QVERIFY(table.transaction());
+        QVERIFY(table.dropIndexes());
+        QVERIFY(
+            table.exec(QStringLiteral("INSERT INTO Katalog (Obec) VALUES (?)"), {QStringLiteral("Mikulov")}));
+        QVERIFY2(table.createIndexes(), qPrintable(table.errorText()));
+        QVERIFY(table.commit());
+        TableFile again;
+        QVERIFY2(again.open(store->dir, QStringLiteral("Katalog.db")), qPrintable(again.errorText()));
+    }
+
     void valuesComeBackAsTheyWereWritten_data() { backends(); }
     void valuesComeBackAsTheyWereWritten() {
         QFETCH(QString, backend);
