@@ -1,11 +1,15 @@
 // One whole competition run as an organiser runs it, through the real windows
 // and the module entry functions, one step per test function in order; each
-// step checks the tables and the files against what the rules give.
+// step checks the tables and the files against what the rules give. The
+// whole run is made twice: with the list on files, then with it moved onto a
+// database server of the test's own right after it is made; every file the
+// second run writes must be the same bytes as the first run's.
 #include "../shell/registration/registrationfixture.h"
 #include "backup/directorylist.h"
 #include "codepage.h"
 #include "common/installationcheck.h"
 #include "competitionplan.h"
+#include "exhibitionmove.h"
 #include "exhibitions/tfnovyrok.h"
 #include "exhibitionsettings.h"
 #include "inifile.h"
@@ -13,13 +17,16 @@
 #include "mainwindow/tfnastav.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
+#include "serverinfo.h"
 #include "tablefile.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QMap>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -73,17 +80,49 @@ QStringList fileLines(const QString& path) {
     return codepage::decode(testfiles::read(path)).split(QStringLiteral("\r\n"));
 }
 
+bool onServer() {
+    QFETCH_GLOBAL(QString, backend);
+    return backend == QLatin1String("server");
+}
+
+// Each back end has a list of its own in the one installation.
+QString listName() {
+    QFETCH_GLOBAL(QString, backend);
+    return QStringLiteral("Vystavy-") + backend;
+}
+
+// The bytes of every file directly in a directory, by name.
+QMap<QString, QByteArray> filesIn(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
+        files.insert(name, testfiles::read(dir + name));
+    return files;
+}
+
 } // namespace
 
 class TestWholeCompetition : public QObject {
     Q_OBJECT
+
+    // Qt runs each step for both back ends before the next step, so the
+    // competition of the other back end waits parked between its steps.
+    struct Run {
+        std::unique_ptr<TFMain> main;
+        QString dir;
+        QString texts;
+        AppState state;
+        QTemporaryDir backupDir;
+    };
+    Run runs_[2];
 
     std::unique_ptr<TestInstallation> installation_;
     std::unique_ptr<TFMain> main_;
     QList<Sample> samples_ = competitionplan::samples();
     QString dir_;
     QString texts_;
-    QTemporaryDir backupDir_;
+    std::unique_ptr<TestPostgres> postgres_;
+    // What the run on files wrote, for the run on the server to match.
+    QMap<QString, QByteArray> writtenOnFiles_;
 
     QList<Sample> registered() const { return samples_.mid(0, samples_.size() - 1); }
 
@@ -101,37 +140,80 @@ class TestWholeCompetition : public QObject {
             stored);
     }
 
+    // The list goes onto the server as the administrator's move puts it there;
+    // the password is the one a desk is asked for at login.
+    void moveTheListToAServer(const QString& root) {
+        postgres_ = std::make_unique<TestPostgres>();
+        QVERIFY2(postgres_->lastError().isEmpty(), qPrintable(postgres_->lastError()));
+        ServerInfo server;
+        server.host = postgres_->socketDirectory();
+        server.port = TestPostgres::port();
+        server.database = TestPostgres::database();
+        server.user = TestPostgres::user();
+        serverpassword::remember(server, TestPostgres::password());
+        QCOMPARE(exhibitionmove::toServer(root, server), QString());
+        QVERIFY(ServerInfo::forExhibition(dir_).isSet());
+        QVERIFY(!QFile::exists(dir_ + QStringLiteral("Vzorek.db")));
+        QVERIFY(TableFile(dir_, QStringLiteral("Vzorek.db")).isServer());
+    }
+
 private slots:
+    void initTestCase_data() {
+        QTest::addColumn<QString>("backend");
+        QTest::newRow("soubory") << QStringLiteral("soubory");
+        QTest::newRow("server") << QStringLiteral("server");
+    }
+
     void initTestCase() {
         installation_ = std::make_unique<TestInstallation>();
         QVERIFY(installation_->isValid());
-        QVERIFY(backupDir_.isValid());
         InstallationCheck::run().storeInGlobalState();
         appState().administrator = true;
+        for (Run& run : runs_) {
+            QVERIFY(run.backupDir.isValid());
+            run.state = appState();
+        }
     }
 
     // Each step goes on from where the one before left the competition.
     void init() {
+        Run& run = runs_[onServer()];
+        main_ = std::move(run.main);
+        dir_ = run.dir;
+        texts_ = run.texts;
+        appState() = run.state;
+        if (main_)
+            main_->show();
         const QString step = QString::fromLatin1(QTest::currentTestFunction());
         if (!main_ && step != QLatin1String("createsAListAndAnExhibition") &&
             step != QLatin1String("setsUpTheNewExhibition"))
             QFAIL("the steps before this one did not open the main window");
     }
 
+    void cleanup() {
+        Run& run = runs_[onServer()];
+        if (main_)
+            main_->hide();
+        run.main = std::move(main_);
+        run.dir = dir_;
+        run.texts = texts_;
+        run.state = appState();
+    }
+
     void createsAListAndAnExhibition() {
         MessageRecorder recorder;
         TFNovyRok selection;
         selection.show();
-        WhenShown newList(QStringLiteral("FNovaVyst"), [](QWidget* dialog) {
+        WhenShown newList(QStringLiteral("FNovaVyst"), [name = listName()](QWidget* dialog) {
             control<QLineEdit>(dialog, "EObec")->setText(QStringLiteral("Velké Pavlovice"));
             control<QLineEdit>(dialog, "EVystava")->setText(QStringLiteral("Výstava vín"));
             control<QLineEdit>(dialog, "EPoradatel")->setText(QStringLiteral("Vinařský spolek"));
-            control<QLineEdit>(dialog, "EDir")->setText(QStringLiteral("Vystavy"));
+            control<QLineEdit>(dialog, "EDir")->setText(name);
             click(dialog, "BVytvor");
         });
         click(&selection, "BNova");
         QVERIFY(newList.ran());
-        const QString root = installation_->programDir() + QStringLiteral("Vystavy/");
+        const QString root = installation_->programDir() + listName() + QLatin1Char('/');
         QCOMPARE(appState().dataRoot, root);
         QCOMPARE(IniFile(root + QStringLiteral("Data.info")).readString("Data", "Nazev", ""),
                  QStringLiteral("Výstava vín"));
@@ -145,6 +227,8 @@ private slots:
         QCOMPARE(dir_, root + QStringLiteral("DATA.%1/").arg(exhibitionYear));
         QCOMPARE(rows(dir_, "Vzorek.db", "SELECT COUNT(*) FROM Vzorek"), QStringList{"0"});
         QVERIFY(QFile::exists(texts_ + QStringLiteral("Print.css")));
+        if (onServer())
+            moveTheListToAServer(root);
     }
 
     void setsUpTheNewExhibition() {
@@ -424,9 +508,21 @@ private slots:
                  buttons.size());
     }
 
+    void writesTheSameFilesOnBothBackEnds() {
+        const QMap<QString, QByteArray> written = filesIn(texts_);
+        QVERIFY(written.contains(QStringLiteral("Katalog4.txt")));
+        if (!onServer()) {
+            writtenOnFiles_ = written;
+            return;
+        }
+        QCOMPARE(written.keys(), writtenOnFiles_.keys());
+        for (auto file = written.cbegin(); file != written.cend(); ++file)
+            QVERIFY2(file.value() == writtenOnFiles_.value(file.key()), qPrintable(file.key()));
+    }
+
     void backsUpDamagesAndRestores() {
         const QStringList before = rows(dir_, "Vzorek.db", "SELECT * FROM Vzorek ORDER BY Kod");
-        const QString backup = paths::withSeparator(backupDir_.path());
+        const QString backup = paths::withSeparator(runs_[onServer()].backupDir.path());
         {
             MessageRecorder recorder;
             WhenShown window(QStringLiteral("FZalohovani"), [backup](QWidget* w) {
@@ -444,10 +540,15 @@ private slots:
         const QString made = backup + QStringLiteral("Zaloha.%1-1/").arg(exhibitionYear);
         QVERIFY(QFile::exists(made + QStringLiteral("KvasZal2.inf")));
 
-        QFile damaged(paths::resolve(dir_, QStringLiteral("Vzorek.db")));
-        QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        damaged.write("poškozeno");
-        damaged.close();
+        // On a server the table is lost instead: there is no file to damage.
+        if (onServer()) {
+            QVERIFY(TableFile::remove(dir_, QStringLiteral("Vzorek.db")));
+        } else {
+            QFile damaged(paths::resolve(dir_, QStringLiteral("Vzorek.db")));
+            QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            damaged.write("poškozeno");
+            damaged.close();
+        }
         QVERIFY(!TableFile(dir_, QStringLiteral("Vzorek.db")).isOpen());
 
         MessageRecorder recorder;
@@ -461,8 +562,10 @@ private slots:
     }
 
     void cleanupTestCase() {
-        main_.reset();
+        for (Run& run : runs_)
+            run.main.reset();
         installation_.reset();
+        postgres_.reset();
     }
 };
 
