@@ -9,7 +9,6 @@
 #include "codepage.h"
 #include "common/installationcheck.h"
 #include "competitionplan.h"
-#include "exhibitionmove.h"
 #include "exhibitions/tfnovyrok.h"
 #include "exhibitionsettings.h"
 #include "inifile.h"
@@ -145,13 +144,7 @@ class TestWholeCompetition : public QObject {
     void moveTheListToAServer(const QString& root) {
         postgres_ = std::make_unique<TestPostgres>();
         QVERIFY2(postgres_->lastError().isEmpty(), qPrintable(postgres_->lastError()));
-        ServerInfo server;
-        server.host = postgres_->socketDirectory();
-        server.port = TestPostgres::port();
-        server.database = TestPostgres::database();
-        server.user = TestPostgres::user();
-        serverpassword::remember(server, TestPostgres::password());
-        QCOMPARE(exhibitionmove::toServer(root, server), QString());
+        QVERIFY2(postgres_->moveToServer(root), qPrintable(postgres_->lastError()));
         QVERIFY(ServerInfo::forExhibition(dir_).isSet());
         QVERIFY(!QFile::exists(dir_ + QStringLiteral("Vzorek.db")));
         QVERIFY(TableFile(dir_, QStringLiteral("Vzorek.db")).isServer());
