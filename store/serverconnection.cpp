@@ -3,6 +3,7 @@
 #include "tabledefs.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QVariant>
@@ -21,6 +22,10 @@ QString applicationName() {
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         user = qEnvironmentVariable("LOGNAME");
+    // A session started without a login (a service, a test runner) names
+    // no user; its home directory still does.
+    if (user.isEmpty())
+        user = QDir::home().dirName();
     QString name = user + QLatin1Char('@') + QSysInfo::machineHostName();
     for (QChar& c : name) {
         if (!c.isLetterOrNumber() && c != QLatin1Char('@') && c != QLatin1Char('.') && c != QLatin1Char('-'))
@@ -91,10 +96,12 @@ QString open(const QString& name, const ServerInfo& server, const QString& schem
     }
     // The exhibition's tables and its collation are found by their plain
     // names; a lock held by another station is waited for as long as SQLite
-    // waits for a file.
+    // waits for a file; the server's notices (a schema dropped with its
+    // tables) are not printed on the desk's terminal.
     QSqlQuery setup(db);
     if (!setup.exec(QStringLiteral("SELECT set_config('search_path', %1, false), "
-                                   "set_config('lock_timeout', '5s', false)")
+                                   "set_config('lock_timeout', '5s', false), "
+                                   "set_config('client_min_messages', 'warning', false)")
                         .arg(literal(schema.isEmpty() ? QStringLiteral("pg_catalog") : quoted(schema)))))
         return describe(setup.lastError());
     return {};
