@@ -40,7 +40,7 @@ struct Preregistrations {
     }
 
     bool import() {
-        if ((!written && !(written = write())) || !QFile::remove(dir + preregistration::pendingFile()) ||
+        if ((!written && !(written = write())) || !TableFile::remove(dir, preregistration::pendingFile()) ||
             !TableFile::create(dir, preregistration::pendingFile()))
             return false;
         QFile in(file);
@@ -85,7 +85,7 @@ QList<harness::Operation> preregistrationImport(const Exhibition& exhibition) {
     TableFile::createMissing(state->dir, preregistration::pendingFile());
     harness::Operation import{QStringLiteral("pre-registrations import"), [state] { return state->import(); },
                               [state] { state->bareRead(); }, 3};
-    import.cleanup = [state] { QFile::remove(state->dir + preregistration::pendingFile());
+    import.cleanup = [state] { TableFile::remove(state->dir, preregistration::pendingFile());
 };
 return {import};
 } // namespace benchoperations

@@ -1,4 +1,5 @@
 #include "backup/backupfiles.h"
+#include "backup/tablesource.h"
 #include "benchoperations.h"
 #include "common/programprogress.h"
 #include "distribution/cratetable.h"
@@ -133,13 +134,20 @@ harness::Operation backup(const Exhibition& exhibition) {
     const QString dir = exhibition.exhibitionDir;
     return {QStringLiteral("backup, full"),
             [entries, target, dir] {
-                const backupfiles::Plan plan = backupfiles::plan(entries, dir);
+                // A server exhibition's tables are written out as files first, as the window does.
+                QStringList names = backupfiles::addedTables();
+                for (const backupfiles::InstallEntry& entry : entries)
+                    names.append(entry.file);
+                TableSource tables;
+                if (!tables.read(dir, names).isEmpty())
+                    return false;
+                const backupfiles::Plan plan = backupfiles::plan(entries, dir, tables.dir());
                 backupfiles::CopySet copies;
                 bool copied = plan.missing.isEmpty();
                 for (const backupfiles::FoundFile& file : plan.listed)
-                    copied = copied && copies.add(file.name, dir + file.name, target + file.name);
+                    copied = copied && copies.add(file.name, file.path, target + file.name);
                 if (plan.settings)
-                    copied = copied && copies.add(plan.settings->name, dir + plan.settings->name,
+                    copied = copied && copies.add(plan.settings->name, plan.settings->path,
                                                   target + plan.settings->name);
                 return copied && copies.finish() &&
                        backupfiles::writeDescription(target, true, QDateTime::currentDateTime());
