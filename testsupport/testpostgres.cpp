@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -66,6 +67,12 @@ TestPostgres::TestPostgres(Durability durability) : dir_(temporaryTemplate()) {
 
 TestPostgres::~TestPostgres() {
     stop();
+}
+
+void TestPostgres::addBackendRows() {
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("soubory") << QStringLiteral("soubory");
+    QTest::newRow("server") << QStringLiteral("server");
 }
 
 QString TestPostgres::password() {

@@ -36,6 +36,9 @@ public:
     static QString password();
     // This server as a list of exhibitions names it.
     ServerInfo server() const;
+    // The table of back ends a test runs on: column "backend", rows
+    // "soubory" (table files) and "server".
+    static void addBackendRows();
     // Points a data root at this server and moves every table of the list's
     // exhibitions onto it, so that a test built on files runs on the server.
     // The role's password is remembered for this process; another program of

@@ -151,11 +151,7 @@ class TestWholeCompetition : public QObject {
     }
 
 private slots:
-    void initTestCase_data() {
-        QTest::addColumn<QString>("backend");
-        QTest::newRow("soubory") << QStringLiteral("soubory");
-        QTest::newRow("server") << QStringLiteral("server");
-    }
+    void initTestCase_data() { TestPostgres::addBackendRows(); }
 
     void initTestCase() {
         installation_ = std::make_unique<TestInstallation>();

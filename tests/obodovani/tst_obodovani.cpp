@@ -115,9 +115,7 @@ private:
 
 // Every test on files and on a server.
 void TestObodovani::initTestCase_data() {
-    QTest::addColumn<QString>("backend");
-    QTest::newRow("soubory") << QStringLiteral("soubory");
-    QTest::newRow("server") << QStringLiteral("server");
+    TestPostgres::addBackendRows();
 }
 
 void TestObodovani::initTestCase() {

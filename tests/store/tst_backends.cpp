@@ -49,11 +49,7 @@ class TestBackends : public QObject {
         return made;
     }
 
-    static void backends() {
-        QTest::addColumn<QString>("backend");
-        QTest::newRow("soubory") << QStringLiteral("soubory");
-        QTest::newRow("server") << QStringLiteral("server");
-    }
+    static void backends() { TestPostgres::addBackendRows(); }
 
     static QStringList column(TableFile& table, const QString& sql) {
         QSqlQuery query = table.prepare(sql);

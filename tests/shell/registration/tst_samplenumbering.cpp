@@ -75,11 +75,7 @@ class TestSampleNumbering : public QObject {
 
 private slots:
     // Every test on files and on a server.
-    void initTestCase_data() {
-        QTest::addColumn<QString>("backend");
-        QTest::newRow("soubory") << QStringLiteral("soubory");
-        QTest::newRow("server") << QStringLiteral("server");
-    }
+    void initTestCase_data() { TestPostgres::addBackendRows(); }
     void initTestCase() {
         postgres_ = std::make_unique<TestPostgres>();
         QVERIFY2(postgres_->lastError().isEmpty(), qPrintable(postgres_->lastError()));
