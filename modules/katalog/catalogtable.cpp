@@ -31,19 +31,47 @@ struct Attached {
     }
 };
 
-// One record per sample of a range of codes, with the variety and the
-// supplier looked up by a join; a missing one leaves its fields empty. The
-// vintage is an apostrophe and its last two digits (1999 gives '99).
-const QString fillRange = QStringLiteral(
-    "INSERT INTO Katalog (PisCis, Pismeno, Cislo, Kod_Vina, Odruda, Jmeno, Adresa, Obec, Body, Poznamka, "
-    "Rocnik, Prirodni, Stul) "
-    "SELECT COALESCE(v.Pismeno, '') || ' ' || COALESCE(CAST(v.Cislo AS TEXT), ''), COALESCE(v.Pismeno, ''), "
+// One record per sample, with the variety and the supplier looked up by a
+// join; a missing one leaves its fields empty. The vintage is an apostrophe
+// and its last two digits (1999 gives '99). The columns of the work table in
+// their order.
+const QString recordColumns = QStringLiteral(
+    "COALESCE(v.Pismeno, '') || ' ' || COALESCE(CAST(v.Cislo AS TEXT), ''), COALESCE(v.Pismeno, ''), "
     "COALESCE(CAST(v.Cislo AS TEXT), ''), COALESCE(v.Kod_Vina, ''), COALESCE(w.Odruda, ''), "
     "CASE WHEN o.Kod IS NULL THEN '' ELSE COALESCE(o.Prijmeni, '') || ' ' || COALESCE(o.Jmeno, '') END, "
     "COALESCE(o.Adresa, ''), COALESCE(o.Obec, ''), COALESCE(v.Body, 0), COALESCE(v.Poznamka, ''), "
-    "'''' || substr(CAST(COALESCE(v.Rocnik, 0) AS TEXT), 3, 2), COALESCE(v.Prirodni, 0), COALESCE(v.Stul, 0) "
-    "FROM %1 v LEFT JOIN %2 w ON w.Kod = v.Kod_Vina LEFT JOIN %3 o ON o.Kod = v.Kod_Osoby "
-    "WHERE v.Kod BETWEEN ? AND ? ORDER BY v.Kod");
+    "'''' || substr(CAST(COALESCE(v.Rocnik, 0) AS TEXT), 3, 2), COALESCE(v.Prirodni, 0), COALESCE(v.Stul, "
+    "0)");
+const QString fromSamples =
+    QStringLiteral("FROM %1 v LEFT JOIN %2 w ON w.Kod = v.Kod_Vina LEFT JOIN %3 o ON o.Kod = v.Kod_Osoby ");
+
+// The records of a range of codes into the work table.
+const QString fillRange =
+    QStringLiteral(
+        "INSERT INTO Katalog (PisCis, Pismeno, Cislo, Kod_Vina, Odruda, Jmeno, Adresa, Obec, Body, "
+        "Poznamka, Rocnik, Prirodni, Stul) SELECT ") +
+    recordColumns + QLatin1Char(' ') + fromSamples +
+    QStringLiteral("WHERE v.Kod BETWEEN ? AND ? ORDER BY v.Kod");
+
+// Every record in the order of the fill, then its kind as the catalogue reads
+// it from the work table, the sample's code and the supplier's code.
+const QString allRecords =
+    QStringLiteral("SELECT ") + recordColumns +
+    QStringLiteral(", CASE WHEN COALESCE(v.Prirodni, 0) = 1 THEN 1 WHEN COALESCE(v.Prirodni, 0) = 0 THEN 0 "
+                   "ELSE -1 END, v.Kod, COALESCE(v.Kod_Osoby, 0) ") +
+    fromSamples + QStringLiteral("ORDER BY v.Kod");
+
+QString withTables(const QString& sql, const TableFile& katalog) {
+    return sql.arg(katalog.table(QStringLiteral("vz"), QStringLiteral("Vzorek")),
+                   katalog.table(QStringLiteral("vi"), QStringLiteral("Vino")),
+                   katalog.table(QStringLiteral("os"), QStringLiteral("Osoba")));
+}
+
+bool attachSamples(Attached& attached, const TableFile& vzorek, const TableFile& vino,
+                   const TableFile& osoba) {
+    return attached.attach(vzorek, QStringLiteral("vz")) && attached.attach(vino, QStringLiteral("vi")) &&
+           attached.attach(osoba, QStringLiteral("os"));
+}
 
 // Samples filled per statement: few statements, and the progress still moves.
 constexpr qsizetype chunk = 500;
@@ -64,8 +92,7 @@ bool empty(TableFile& katalog) {
 bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
           Progress& progress) {
     Attached attached{katalog, {}};
-    if (!attached.attach(vzorek, QStringLiteral("vz")) || !attached.attach(vino, QStringLiteral("vi")) ||
-        !attached.attach(osoba, QStringLiteral("os")))
+    if (!attachSamples(attached, vzorek, vino, osoba))
         return false;
 
     QList<qint64> codes;
@@ -104,9 +131,18 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
 }
 
 QString fillStatement(const TableFile& katalog) {
-    return fillRange.arg(katalog.table(QStringLiteral("vz"), QStringLiteral("Vzorek")),
-                         katalog.table(QStringLiteral("vi"), QStringLiteral("Vino")),
-                         katalog.table(QStringLiteral("os"), QStringLiteral("Osoba")));
+    return withTables(fillRange, katalog);
+}
+
+bool readRecords(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
+                 const std::function<void(const RowReader& row)>& take) {
+    Attached attached{katalog, {}};
+    if (!attachSamples(attached, vzorek, vino, osoba))
+        return false;
+    RowReader read(katalog, withTables(allRecords, katalog));
+    while (read.next())
+        take(read);
+    return read.ok();
 }
 
 int countAtLeast(TableFile& katalog, double threshold) {

@@ -105,34 +105,27 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
         !vino.open(exhibitionDir, QStringLiteral("Vino.db")) ||
         !osoba.open(exhibitionDir, QStringLiteral("Osoba.db")))
         return std::nullopt;
-    if (!catalogtable::empty(katalog) || !catalogtable::fill(katalog, vzorek, vino, osoba, progress))
-        return std::nullopt;
-
+    // The records as the work table would hold them, read once and written
+    // nowhere: the catalogue window refills the table itself when it opens.
+    progress.start(QStringLiteral("Příprava databáze KATALOG ..."), 1);
+    CatalogueGenerator::Passes passes;
     // What the catalogue line does not carry, by sample number.
     QHash<QString, KatalogRow> rows;
-    {
-        RowReader query(katalog, QStringLiteral("SELECT PisCis, Pismeno, Obec, COALESCE(Body, 0), "
-                                                "Prirodni FROM Katalog"));
-        while (query.next())
-            rows.insert(query.text(0),
-                        {query.text(1), query.text(2), query.real(3), int(query.integer(4)) == 0, 0, 0});
-        if (!query.ok())
-            return std::nullopt;
-    }
-    {
-        RowReader query(vzorek,
-                        QStringLiteral("SELECT COALESCE(Pismeno, '') || ' ' || COALESCE(CAST(Cislo AS "
-                                       "TEXT), ''), Kod_Osoby, Kod FROM Vzorek"));
-        while (query.next()) {
-            const auto row = rows.find(query.text(0));
-            if (row != rows.end()) {
-                row->supplierCode = int(query.integer(1));
-                row->sample = int(query.integer(2));
-            }
-        }
-        if (!query.ok())
-            return std::nullopt;
-    }
+    const bool readAll =
+        catalogtable::readRecords(katalog, vzorek, vino, osoba, [&](const RowReader& record) {
+            rows.insert(record.text(0),
+                        {record.text(1), record.text(7), record.real(8), int(record.integer(11)) == 0,
+                         int(record.integer(15)), int(record.integer(14))});
+            const qint64 kind = record.integer(13);
+            if (kind >= 0)
+                (kind == 1 ? passes.ordinary : passes.special)
+                    .append({record.text(1), record.text(2), record.text(5), record.text(6), record.text(7),
+                             record.text(3), record.text(9), record.text(10), record.real(8),
+                             int(record.integer(12)), record.text(4)});
+        });
+    if (!readAll)
+        return std::nullopt;
+    progress.step();
 
     const MarkThresholds thresholds =
         options.marking != CatalogueOptions::Marking::Percent
@@ -150,6 +143,7 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
     const KatalogRow unknown{};
     QHash<double, QString> scoreTexts; // each score written out once
     const bool written = generator.write(
+        passes,
         [&](const QString& line) {
             const QStringList fields = line.split(QLatin1Char('\t'));
             if (fields.size() == 2)

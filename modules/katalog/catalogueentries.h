@@ -44,9 +44,10 @@ CatalogueOptions storedOptions(const QString& exhibitionDir, int wineYear, int s
 // "Hvězdička (*)", "Dvě hvězdičky (**)" by points.
 QStringList medalNames(const CatalogueOptions& options);
 
-// Rebuilds Katalog.db from the samples and walks it in catalogue order 1 with
-// the generator's own headings, scores and marks. Nothing when a table cannot
-// be opened or read.
+// The samples in catalogue order 1 with the generator's own headings, scores
+// and marks, from the records the work table Katalog.db would hold, read in
+// one pass without writing the table. Nothing when a table cannot be opened
+// or read.
 std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const CatalogueOptions& options,
                                           Progress& progress);
 

@@ -32,19 +32,23 @@ bool CatalogueGenerator::write(const LineSink& out, Progress& progress) {
     // come first, then the special ones (Prirodni = 0), each pass with its
     // own headings, and a record of neither kind in no pass.
     RowReader query(katalog_, records);
-    QList<Record> ordinary;
-    QList<Record> special;
+    Passes passes;
     while (query.next()) {
         const qint64 kind = options_.order == 1 ? query.integer(11) : 1;
         if (kind < 0)
             continue;
-        (kind == 1 ? ordinary : special)
+        (kind == 1 ? passes.ordinary : passes.special)
             .append({query.text(0), query.text(1), query.text(2), query.text(3), query.text(4), query.text(5),
                      query.text(6), query.text(7), query.real(8), int(query.integer(9)), query.text(10)});
     }
     if (!query.ok())
         return false;
-    return writePass(ordinary, out, progress) && (options_.order != 1 || writePass(special, out, progress));
+    return write(passes, out, progress);
+}
+
+bool CatalogueGenerator::write(const Passes& passes, const LineSink& out, Progress& progress) {
+    return writePass(passes.ordinary, out, progress) &&
+           (options_.order != 1 || writePass(passes.special, out, progress));
 }
 
 bool CatalogueGenerator::writePass(const QList<Record>& records, const LineSink& out, Progress& progress) {

@@ -40,8 +40,17 @@ public:
 
     CatalogueGenerator(TableFile& katalog, const CatalogueOptions& options, const MarkThresholds& thresholds);
 
+    // The records of the catalogue's passes in the work table's order: in
+    // order 1 the ordinary wines, then the special ones; else every record.
+    struct Passes {
+        QList<CatalogueRecord> ordinary;
+        QList<CatalogueRecord> special;
+    };
+
     // False as soon as `out` fails or the table cannot be read.
     bool write(const LineSink& out, Progress& progress);
+    // The same from records read already, without the table.
+    bool write(const Passes& passes, const LineSink& out, Progress& progress);
 
     // "Katalog" + order + ".txt"
     static QString fileName(int order);

@@ -1,6 +1,7 @@
 #include "catalogfixture.h"
 #include "catalogtable.h"
 #include "cataloguecommand.h"
+#include "catalogueentries.h"
 #include "decimaltext.h"
 #include "markthresholds.h"
 #include "messagerecorder.h"
@@ -332,6 +333,61 @@ private slots:
                                                               serverFixture_.texts, silent_);
         QCOMPARE(path, serverFixture_.texts + QStringLiteral("Katalog%1.txt").arg(options.order));
         QCOMPARE(testfiles::read(path), onFiles);
+    }
+
+    // The published results take the catalogue of order 1 from one read of the
+    // samples, without the work table: every line the same as the catalogue
+    // writes from the refilled table, each with its sample's codes, on files
+    // and on a server.
+    void resultEntriesAreTheCatalogueLines_data() {
+        QTest::addColumn<bool>("onServer");
+        QTest::addColumn<CatalogueOptions>("options");
+        for (const bool onServer : {false, true}) {
+            const char* backEnd = onServer ? "server" : "files";
+            QTest::addRow("%s, stars, minimum 17", backEnd) << onServer << byPoints(1);
+            QTest::addRow("%s, percent marks per letter", backEnd)
+                << onServer << byPercent(1, {60, 30, 15}, true);
+            QTest::addRow("%s, percent marks of the whole catalogue", backEnd)
+                << onServer << byPercent(1, {60, 30, 15}, false);
+        }
+    }
+    void resultEntriesAreTheCatalogueLines() {
+        QFETCH(bool, onServer);
+        QFETCH(CatalogueOptions, options);
+        TableFile& katalog = onServer ? serverKatalog_ : katalog_;
+        TableFile& vzorek = onServer ? serverVzorek_ : vzorek_;
+        const QString exhibition = onServer ? serverFixture_.exhibition : fixture_.exhibition;
+        const MarkThresholds thresholds =
+            options.perLetter ? MarkThresholds::perLetter(vzorek, options.percents, silent_)
+                              : MarkThresholds::wholeCatalogue(vzorek, options.percents, silent_);
+        QStringList fromTable;
+        CatalogueGenerator generator(katalog, options, thresholds);
+        QVERIFY(generator.write(
+            [&fromTable](const QString& line) {
+                if (line.count(QLatin1Char('\t')) == 7)
+                    fromTable.append(line);
+                return true;
+            },
+            silent_));
+
+        const std::optional<QList<CatalogueEntry>> entries =
+            catalogueentries::read(exhibition, options, silent_);
+        QVERIFY(entries);
+        QStringList fromEntries;
+        QStringList codes;
+        for (const CatalogueEntry& e : *entries) {
+            fromEntries.append(QStringList{e.number, e.supplier, e.address, e.varietyCode, e.note, e.vintage,
+                                           e.scoreText, QString::number(e.table)}
+                                   .join(QLatin1Char('\t')));
+            codes.append(QStringLiteral("%1:%2:%3%4")
+                             .arg(e.number)
+                             .arg(e.sample)
+                             .arg(e.supplierCode)
+                             .arg(e.special ? QStringLiteral(" special") : QString()));
+        }
+        QCOMPARE(fromEntries, fromTable);
+        QCOMPARE(codes, (QStringList{"A 3:7:99", "A 1:1:1", "A 2:2:2", "C 1:3:1", "C 2:5:2", "C 10:4:3",
+                                     "A 1001:6:3 special"}));
     }
 
     void percentThresholds_data() {
