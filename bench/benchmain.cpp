@@ -5,6 +5,7 @@
 #include "benchserver.h"
 #include "common/appstate.h"
 #include "exhibitiongenerator.h"
+#include "exhibitionmove.h"
 #include "exhibitions/exhibitionfiles.h"
 #include "fatal.h"
 #include "harness.h"
@@ -113,6 +114,13 @@ QList<harness::Result> runSize(const QString& programDir, int samples, int repea
     }
     measureAll(exhibition, benchserver::suffix, repeats, only, results);
     desks->append(benchserver::measureDesks(exhibition, QStringLiteral("server"), server.deskEnvironment()));
+    // A kept exhibition goes back into files before its server stops, so that
+    // the next run finds it there.
+    if (!keep.isEmpty()) {
+        const QString back = exhibitionmove::toFiles(root + QStringLiteral("data/"));
+        if (!back.isEmpty())
+            say(QStringLiteral("the kept exhibition did not move back into files: ") + back);
+    }
     return results;
 }
 
