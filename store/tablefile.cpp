@@ -2,6 +2,7 @@
 
 #include "czechcollation.h"
 #include "paths.h"
+#include "rowbatch.h"
 #include "serverconnection.h"
 #include "tabledefs.h"
 
@@ -215,12 +216,13 @@ bool TableFile::replaceRows(const QStringList& columns, const QList<QVariantList
     for (const QString& column : columns)
         quoted.append(quotedIdentifier(isServer() ? column.toLower() : column));
     const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    QSqlQuery insert = prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(ownName(), quoted.join(QLatin1Char(',')), marks));
-    for (qsizetype i = 0; ok && i < rows.size(); ++i) {
-        for (const QVariant& value : rows.at(i))
-            insert.addBindValue(value);
-        ok = insert.exec();
+    RowBatch insert(
+        *this, QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(ownName(), quoted.join(QLatin1Char(','))),
+        QLatin1Char('(') + marks + QLatin1Char(')'));
+    if (ok) {
+        for (qsizetype i = 0; ok && i < rows.size(); ++i)
+            ok = insert.add(rows.at(i));
+        ok = ok && insert.finish();
         if (!ok)
             noteError(insert.lastError());
     }

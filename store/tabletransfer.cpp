@@ -1,5 +1,6 @@
 #include "tabletransfer.h"
 
+#include "rowbatch.h"
 #include "tabledefs.h"
 #include "tablefile.h"
 
@@ -51,11 +52,8 @@ QString copy(const QString& fromDir, const QString& toDir, const QString& fileNa
         return QStringLiteral("tabulku nelze otevřít v cíli: ") + target.errorText();
 
     QStringList fields;
-    QStringList marks;
-    for (const tabledefs::Field& field : def->fields) {
+    for (const tabledefs::Field& field : def->fields)
         fields.append(field.name);
-        marks.append(QStringLiteral("?"));
-    }
     const QString columns = fields.join(QStringLiteral(", "));
     qint64 sourceRows = 0;
     QString error = countOf(source, &sourceRows);
@@ -74,52 +72,32 @@ QString copy(const QString& fromDir, const QString& toDir, const QString& fileNa
     };
     if (!target.exec(QStringLiteral("DELETE FROM ") + target.name()))
         return failed(target.errorText());
-    // A hundred rows a statement: one statement a row would be a round trip
-    // each to a server.
-    constexpr qsizetype rowsPerInsert = 100;
+    QStringList marks(fields.size(), QStringLiteral("?"));
+    RowBatch insert(target, QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(target.name(), columns),
+                    QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')'));
     const qsizetype fieldCount = def->fields.size();
-    const QString rowMarks = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    const auto insertFor = [&](qsizetype rowCount) {
-        return target.prepare(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                .arg(target.name(), columns, QStringList(rowCount, rowMarks).join(QStringLiteral(", "))));
+    const auto writeFailed = [&] {
+        return failed(QStringLiteral("řádky od %1 nelze zapsat: %2")
+                          .arg(insert.written() + 1)
+                          .arg(insert.lastError().text()));
     };
-    QSqlQuery fullInsert = insertFor(rowsPerInsert);
-    QVariantList batch;
-    qint64 written = 0;
-    const auto writeBatch = [&](QSqlQuery& insert) {
-        for (qsizetype i = 0; i < batch.size(); ++i)
-            insert.bindValue(static_cast<int>(i), batch.at(i));
-        if (!insert.exec())
-            return QStringLiteral("řádky od %1 nelze zapsat: %2")
-                .arg(written + 1)
-                .arg(insert.lastError().text());
-        written += batch.size() / fieldCount;
-        batch.clear();
-        return QString();
-    };
+    QVariantList row;
     while (rows.next()) {
+        row.clear();
         for (qsizetype i = 0; i < fieldCount; ++i)
-            batch.append(asColumn(rows.value(static_cast<int>(i)), def->fields.at(i).type));
-        if (batch.size() == rowsPerInsert * fieldCount) {
-            error = writeBatch(fullInsert);
-            if (!error.isEmpty())
-                return failed(error);
-        }
+            row.append(asColumn(rows.value(static_cast<int>(i)), def->fields.at(i).type));
+        if (!insert.add(row))
+            return writeFailed();
     }
-    if (!batch.isEmpty()) {
-        QSqlQuery lastInsert = insertFor(batch.size() / fieldCount);
-        error = writeBatch(lastInsert);
-        if (!error.isEmpty())
-            return failed(error);
-    }
+    if (!insert.finish())
+        return writeFailed();
     if (rows.lastError().isValid())
         return failed(rows.lastError().text());
     qint64 targetRows = -1;
     error = countOf(target, &targetRows);
     if (!error.isEmpty())
         return failed(error);
-    if (written != sourceRows || targetRows != sourceRows)
+    if (insert.written() != sourceRows || targetRows != sourceRows)
         return failed(QStringLiteral("počet řádků se liší (%1, v kopii %2)").arg(sourceRows).arg(targetRows));
     if (!target.commit())
         return failed(target.errorText());

@@ -193,30 +193,22 @@ QString GeneralStatistics::tieWarning() const {
 }
 
 bool writeCollections(TableFile& body, const QList<Collection>& collections) {
-    if (!body.transaction())
-        return false;
-    bool ok = body.exec(QStringLiteral("DELETE FROM Body"));
-    QSqlQuery insert =
-        body.prepare(QStringLiteral("INSERT INTO Body (Kod, Pocet, Kdo1, Kdo2, Kdo3, Kdo4, Kdo5, Body1, "
-                                    "Body2, Body3, Body4, Body5) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+    QList<QVariantList> rows;
+    rows.reserve(collections.size());
     for (const Collection& collection : collections) {
-        if (!ok)
-            break;
-        insert.addBindValue(collection.supplier);
-        insert.addBindValue(collection.count);
+        QVariantList row{collection.supplier, collection.count};
         // Positions the supplier has no sample for stay empty.
         for (int i = 0; i < 5; ++i)
-            insert.addBindValue(i < collection.samples.size() ? QVariant(collection.samples.at(i))
-                                                              : QVariant());
+            row.append(i < collection.samples.size() ? QVariant(collection.samples.at(i)) : QVariant());
         for (int i = 0; i < 5; ++i)
-            insert.addBindValue(i < collection.points.size() ? QVariant(collection.points.at(i))
-                                                             : QVariant());
-        ok = insert.exec();
+            row.append(i < collection.points.size() ? QVariant(collection.points.at(i)) : QVariant());
+        rows.append(row);
     }
-    if (ok && body.commit())
-        return true;
-    body.rollback();
-    return false;
+    return body.replaceRows({QStringLiteral("Kod"), QStringLiteral("Pocet"), QStringLiteral("Kdo1"),
+                             QStringLiteral("Kdo2"), QStringLiteral("Kdo3"), QStringLiteral("Kdo4"),
+                             QStringLiteral("Kdo5"), QStringLiteral("Body1"), QStringLiteral("Body2"),
+                             QStringLiteral("Body3"), QStringLiteral("Body4"), QStringLiteral("Body5")},
+                            rows);
 }
 
 } // namespace statovac

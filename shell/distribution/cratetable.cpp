@@ -1,6 +1,7 @@
 #include "cratetable.h"
 
 #include "common/progresssteps.h"
+#include "rowbatch.h"
 #include "tablefile.h"
 
 #include <QHash>
@@ -76,6 +77,19 @@ bool store(TableFile& crateTable, const QList<Crate>& crates) {
                                   rows);
 }
 
+namespace {
+
+// Gives the rows of the table `name` whose `keyField` is a row's first value
+// the table of its second value, a hundred such pairs a statement.
+RowBatch tablesByKey(const TableFile& table, const QString& name, const QString& keyField,
+                     const QString& condition = {}) {
+    return RowBatch(table, QStringLiteral("UPDATE %1 SET Stul = v.column2 FROM (VALUES ").arg(name),
+                    QStringLiteral("(CAST(? AS BIGINT), CAST(? AS BIGINT))"),
+                    QStringLiteral(") AS v WHERE %1.%2 = v.column1%3").arg(name, keyField, condition));
+}
+
+} // namespace
+
 bool assign(TableFile& crateTable, const QList<Placement>& placements, const Progress& progress) {
     // The crate table has no index on the crate alone: find each crate's first
     // row once, then update by row.
@@ -88,21 +102,27 @@ bool assign(TableFile& crateTable, const QList<Placement>& placements, const Pro
         if (!rowOfCrate.contains(crate))
             rowOfCrate.insert(crate, rows.value(0).toLongLong());
     }
+    // A crate placed twice keeps its last table; each row is set once.
+    QHash<qint64, int> tableOfRow;
+    QList<qint64> placedRows;
+    for (const Placement& placement : placements) {
+        const auto row = rowOfCrate.constFind(placement.crate);
+        if (row == rowOfCrate.cend())
+            continue;
+        if (!tableOfRow.contains(*row))
+            placedRows.append(*row);
+        tableOfRow.insert(*row, placement.table);
+    }
     if (!crateTable.transaction())
         return false;
-    QSqlQuery update = crateTable.prepare(QStringLiteral("UPDATE Bodovani SET Stul = ? WHERE rowid = ?"));
+    RowBatch update = tablesByKey(crateTable, QStringLiteral("Bodovani"), QStringLiteral("rowid"));
     ProgressSteps steps(progress);
     bool ok = true;
-    for (qsizetype i = 0; ok && i < placements.size(); ++i) {
-        const auto row = rowOfCrate.constFind(placements.at(i).crate);
-        if (row != rowOfCrate.cend()) {
-            update.addBindValue(placements.at(i).table);
-            update.addBindValue(*row);
-            ok = update.exec();
-        }
-        steps.showShare(i + 1, placements.size());
+    for (qsizetype i = 0; ok && i < placedRows.size(); ++i) {
+        ok = update.add({placedRows.at(i), tableOfRow.value(placedRows.at(i))});
+        steps.showShare(i + 1, placedRows.size());
     }
-    if (ok && crateTable.commit())
+    if (ok && update.finish() && crateTable.commit())
         return true;
     crateTable.rollback();
     return false;
@@ -131,19 +151,15 @@ bool applyToSamples(TableFile& crateTable, TableFile& samples, const Progress& p
     samples.useLargeCache();
     if (!samples.transaction())
         return false;
-    QSqlQuery update =
-        samples.prepare(QStringLiteral("UPDATE Vzorek SET Stul = ? WHERE Bedna = ? AND Stul IS DISTINCT FROM ?"));
+    RowBatch update = tablesByKey(samples, QStringLiteral("Vzorek"), QStringLiteral("Bedna"),
+                                  QStringLiteral(" AND Vzorek.Stul IS DISTINCT FROM v.column2"));
     ProgressSteps steps(progress);
     bool ok = true;
     for (qsizetype i = 0; ok && i < crates.size(); ++i) {
-        const int table = tableOfCrate.value(crates.at(i), 0);
-        update.addBindValue(table);
-        update.addBindValue(crates.at(i));
-        update.addBindValue(table);
-        ok = update.exec();
+        ok = update.add({crates.at(i), tableOfCrate.value(crates.at(i), 0)});
         steps.showShare(i + 1, crates.size());
     }
-    if (ok && samples.commit())
+    if (ok && update.finish() && samples.commit())
         return true;
     samples.rollback();
     return false;

@@ -8,6 +8,7 @@
 #include "paths.h"
 #include "tablefile.h"
 #include "testinstallation.h"
+#include "testpostgres.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -63,6 +64,7 @@ class TestCrateDistribution : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestInstallation> installation_;
+    std::unique_ptr<TestPostgres> postgres_;
     QString dir_;
 
     // Crate 2: RR then R, first sample at table 3; crate 10: MT then RR, first
@@ -127,7 +129,10 @@ class TestCrateDistribution : public QObject {
 
 private slots:
     void init() { buildFixture(); }
-    void cleanup() { installation_.reset(); }
+    void cleanup() {
+        installation_.reset();
+        postgres_.reset();
+    }
 
     void newDistributionStartsWithEveryCrateUnplaced() {
         MessageRecorder recorder;
@@ -290,6 +295,58 @@ private slots:
         const QMap<int, int> tables = tablesOfSamples(dir_);
         QCOMPARE(tables.value(700), 2);
         QCOMPARE(tables.value(699), 0);
+    }
+
+    void manyCratesAreConfirmedOnEveryBackend_data() { TestPostgres::addBackendRows(); }
+    // More crates than one statement carries: crate i holds samples 2i - 1
+    // and 2i, which lie at some table before; crates 1 to 150 are placed,
+    // the others lose their tables.
+    void manyCratesAreConfirmedOnEveryBackend() {
+        QFETCH(QString, backend);
+        constexpr int crates = 250;
+        constexpr int placed = 150;
+        ExhibitionBuilder builder(dir_);
+        QVERIFY(builder.clear(QStringLiteral("Vzorek.db")));
+        QVERIFY(builder.exec(
+            QStringLiteral("Vzorek.db"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO Vzorek (Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, "
+                           "Typ_Vina, Cislo, Body, Bedna, Stul, Prirodni) "
+                           "SELECT i, 1, 'RR', 2024, '', 'A', 'B', i, 0, (i + 1) / 2, i % 4 + 1, 1 FROM n")
+                .arg(2 * crates)));
+        if (backend == QLatin1String("server")) {
+            postgres_ = std::make_unique<TestPostgres>();
+            QVERIFY2(postgres_->moveToServer(installation_->dataRoot()), qPrintable(postgres_->lastError()));
+        }
+        MessageRecorder recorder;
+        auto window = openWindow(false, 3);
+        auto* unplaced = window->findChild<QListWidget*>("LBBedny");
+        QCOMPARE(unplaced->count(), crates);
+        QMap<int, int> expected;
+        for (int crate = 1; crate <= crates; ++crate) {
+            const int table = crate <= placed ? (crate - 1) / 50 + 1 : 0;
+            if (table > 0) {
+                chooseTable(*window, table);
+                doubleClick(unplaced, QStringLiteral("%1 - B| (vzorků: 2) # RR").arg(crate));
+            }
+            expected.insert(2 * crate - 1, table);
+            expected.insert(2 * crate, table);
+        }
+        QCOMPARE(unplaced->count(), crates - placed);
+        QTest::mouseClick(window->findChild<QPushButton*>("BOK"), Qt::LeftButton);
+        QVERIFY(recorder.shown().isEmpty());
+        QCOMPARE(tablesOfSamples(dir_), expected);
+
+        TableFile crateTable(dir_, QStringLiteral("Bodovani.db"));
+        QSqlQuery rows =
+            crateTable.prepare(QStringLiteral("SELECT Bedna, Stul FROM Bodovani ORDER BY rowid"));
+        QVERIFY(rows.exec());
+        QMap<int, int> tableOfCrate;
+        while (rows.next())
+            tableOfCrate.insert(rows.value(0).toInt(), rows.value(1).toInt());
+        QCOMPARE(tableOfCrate.size(), crates);
+        for (auto it = tableOfCrate.cbegin(); it != tableOfCrate.cend(); ++it)
+            QCOMPARE(it.value(), expected.value(2 * it.key()));
     }
 
     void distributionPrintListsEveryCrateByTableThenCrate() {
