@@ -2,6 +2,7 @@
 
 #include "czechcollation.h"
 #include "fatal.h"
+#include "rowbatch.h"
 
 #include <algorithm>
 #include <limits>
@@ -236,36 +237,45 @@ QList<consistency::Score> ScoringTables::judgesScores() {
     return scores;
 }
 
-bool ScoringTables::savePoints(const SheetRow& row, const QString& station, const QString& when) {
-    if (!samples_.exec(QStringLiteral("DELETE FROM %1 WHERE Kod_Vzorku = ?").arg(judged(samples_)),
-                       {row.code}))
-        return false;
-    for (qsizetype judge = 0; judge < row.judges.size(); ++judge) {
-        if (!samples_.exec(QStringLiteral("INSERT INTO %1 (Kod_Vzorku, Stul, Bodovac, Body, "
-                                          "Vynechano, Pravidlo, Kdy, Stanice, Overeno) "
-                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(judged(samples_)),
-                           {row.code, row.table, static_cast<int>(judge + 1), row.judges.at(judge),
-                            row.leftOut.value(judge) ? 1 : 0, row.rule, when, station,
-                            row.verified ? when + QLatin1Char(' ') + station : QString()}))
+bool ScoringTables::savePoints(const QList<SheetRow>& rows, const QString& station, const QString& when) {
+    RowBatch removal(samples_, QStringLiteral("DELETE FROM %1 WHERE Kod_Vzorku IN (").arg(judged(samples_)),
+                     QStringLiteral("?"), QStringLiteral(")"));
+    RowBatch insert(
+        samples_,
+        QStringLiteral("INSERT INTO %1 (Kod_Vzorku, Stul, Bodovac, Body, Vynechano, Pravidlo, Kdy, "
+                       "Stanice, Overeno) VALUES ")
+            .arg(judged(samples_)),
+        QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const SheetRow& row : rows) {
+        if (row.writePoints && !removal.add({row.code}))
             return false;
     }
-    return true;
+    if (!removal.finish())
+        return false;
+    for (const SheetRow& row : rows) {
+        for (qsizetype judge = 0; row.writePoints && judge < row.judges.size(); ++judge) {
+            if (!insert.add({row.code, row.table, static_cast<int>(judge + 1), row.judges.at(judge),
+                             row.leftOut.value(judge) ? 1 : 0, row.rule, when, station,
+                             row.verified ? when + QLatin1Char(' ') + station : QString()}))
+                return false;
+        }
+    }
+    return insert.finish();
 }
 
 bool ScoringTables::saveResults(const QList<SheetRow>& rows, const QString& station, const QDateTime& when) {
     if (!samples_.transaction())
         return false;
-    const QString time = when.toString(Qt::ISODate);
-    for (const SheetRow& row : rows) {
-        if (!samples_.exec(QStringLiteral("UPDATE Vzorek SET Body = ? WHERE Pismeno = ? AND Cislo = ?"),
-                           {row.points, row.letter, row.number}) ||
-            (keepsPoints_ && row.writePoints && !savePoints(row, station, time))) {
-            samples_.rollback();
-            return false;
-        }
-    }
-    if (samples_.commit())
+    // The results by the sample's code, which the judges' points are kept
+    // under too; a hundred samples a statement.
+    RowBatch results(samples_, QStringLiteral("UPDATE Vzorek SET Body = v.column2 FROM (VALUES "),
+                     QStringLiteral("(CAST(? AS BIGINT), CAST(? AS DOUBLE PRECISION))"),
+                     QStringLiteral(") AS v WHERE Vzorek.Kod = v.column1"));
+    bool ok = true;
+    for (qsizetype i = 0; ok && i < rows.size(); ++i)
+        ok = results.add({rows.at(i).code, rows.at(i).points});
+    ok = ok && results.finish() && (!keepsPoints_ || savePoints(rows, station, when.toString(Qt::ISODate)));
+    if (ok && samples_.commit())
         return true;
     samples_.rollback();
     return false;

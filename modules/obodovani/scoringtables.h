@@ -62,7 +62,8 @@ private:
     QList<SheetRow> rows(const QString& where, SheetOrder order, const QVariant& key, int wineYear);
     void attachPoints(const QString& exhibitionDir);
     void loadPoints(QList<SheetRow>& rows, const QString& where, const QVariant& key);
-    bool savePoints(const SheetRow& row, const QString& station, const QString& when);
+    // The judges' points of the rows that carry writePoints, in place of those kept.
+    bool savePoints(const QList<SheetRow>& rows, const QString& station, const QString& when);
 
     TableFile varieties_;
     TableFile samples_;

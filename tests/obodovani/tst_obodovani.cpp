@@ -96,6 +96,7 @@ private slots:
     void missingTable_data();
     void missingTable();
     void judgesPointsKeptWithTheResult();
+    void aSheetOfManySamplesIsSavedWhole();
     void blindCheckOfATable();
     void exhibitionRuleCombinesAndIsKept();
     void judgeConsistencyListing();
@@ -386,6 +387,40 @@ void TestObodovani::missingTable() {
 }
 
 // Table 1 shows B 1 (Kod 3), A 1 (Kod 1), A 2 (Kod 2), A 4 (Kod 6).
+// More samples than one statement carries, saved twice: every result and
+// every judge's points once, the second save in place of the first.
+void TestObodovani::aSheetOfManySamplesIsSavedWhole() {
+    constexpr int samples = 230;
+    ExhibitionBuilder build(dir);
+    for (int i = 1; i <= samples; ++i)
+        QVERIFY(build.sample({100 + i, 1, "RR", 2025, "D", i, 1, 3, 0, false, QString()}));
+    ScoringTables tables;
+    QVERIFY(tables.open(dir));
+    for (int round = 1; round <= 2; ++round) {
+        QList<SheetRow> rows = tables.rowsForTable(3, wineYear);
+        QCOMPARE(rows.size(), samples);
+        QStringList expectedPoints;
+        for (SheetRow& row : rows) {
+            row.points = 10 + row.number % 8 + round / 4.0;
+            row.judges = {row.points, row.points + round};
+            row.leftOut = {false, false};
+            // Every third sample keeps the points it had.
+            row.writePoints = round == 1 || row.number % 3 != 0;
+        }
+        QVERIFY(tables.saveResults(rows, QStringLiteral("stanice"), QDateTime::currentDateTime()));
+        const QMap<QString, double> stored = storedPoints();
+        for (const SheetRow& row : rows)
+            QCOMPARE(stored.value(row.mark()), row.points);
+        for (int number = 1; number <= samples; ++number) {
+            const int savedIn = round == 2 && number % 3 != 0 ? 2 : 1;
+            const double points = 10 + number % 8 + savedIn / 4.0;
+            expectedPoints << QStringLiteral("%1|1|%2").arg(100 + number).arg(points)
+                           << QStringLiteral("%1|2|%2").arg(100 + number).arg(points + savedIn);
+        }
+        QCOMPARE(keptPoints(QStringLiteral("Kod_Vzorku, Bodovac, Body")), expectedPoints);
+    }
+}
+
 void TestObodovani::judgesPointsKeptWithTheResult() {
     QVERIFY(!TableFile::exists(dir, "Hodnoceni.db")); // an exhibition from before
     MessageRecorder recorder;
