@@ -5,6 +5,7 @@
 #include "tablefile.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 namespace cratetable {
@@ -139,12 +140,21 @@ bool applyToSamples(TableFile& crateTable, TableFile& samples, const Progress& p
             tableOfCrate.insert(crate, rows.value(1).toInt());
     }
 
+    // Only the crates with a sample away from the crate's table are written:
+    // a confirmation that moves a few crates changes a few statements' worth.
     QList<int> crates;
-    QSqlQuery distinct = samples.prepare(QStringLiteral("SELECT DISTINCT Bedna FROM Vzorek"));
-    if (!distinct.exec())
+    QSet<int> listed;
+    QSqlQuery held = samples.prepare(QStringLiteral("SELECT DISTINCT Bedna, Stul FROM Vzorek"));
+    if (!held.exec())
         return false;
-    while (distinct.next())
-        crates.append(distinct.value(0).toInt());
+    while (held.next()) {
+        const int crate = held.value(0).toInt();
+        const bool away = held.value(1).isNull() || held.value(1).toInt() != tableOfCrate.value(crate, 0);
+        if (away && !listed.contains(crate)) {
+            listed.insert(crate);
+            crates.append(crate);
+        }
+    }
 
     // Every changed sample moves in six indexes that hold the table: keep the
     // whole file in the page cache while they change.

@@ -299,7 +299,8 @@ private slots:
 
     void manyCratesAreConfirmedOnEveryBackend_data() { TestPostgres::addBackendRows(); }
     // More crates than one statement carries: crate i holds samples 2i - 1
-    // and 2i, which lie at some table before; crates 1 to 150 are placed,
+    // and 2i, which lie at some table before (crates 1 to 25 at the table
+    // they are placed at, one sample at none); crates 1 to 150 are placed,
     // the others lose their tables.
     void manyCratesAreConfirmedOnEveryBackend() {
         QFETCH(QString, backend);
@@ -312,8 +313,10 @@ private slots:
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                            "INSERT INTO Vzorek (Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, "
                            "Typ_Vina, Cislo, Body, Bedna, Stul, Prirodni) "
-                           "SELECT i, 1, 'RR', 2024, '', 'A', 'B', i, 0, (i + 1) / 2, i % 4 + 1, 1 FROM n")
-                .arg(2 * crates)));
+                           "SELECT i, 1, 'RR', 2024, '', 'A', 'B', i, 0, (i + 1) / 2, "
+                           "CASE WHEN i <= 50 THEN 1 WHEN i = %2 THEN NULL ELSE i % 4 + 1 END, 1 FROM n")
+                .arg(2 * crates)
+                .arg(2 * crates - 1)));
         if (backend == QLatin1String("server")) {
             postgres_ = std::make_unique<TestPostgres>();
             QVERIFY2(postgres_->moveToServer(installation_->dataRoot()), qPrintable(postgres_->lastError()));
