@@ -137,6 +137,9 @@ QString RowReader::text(int column) const {
     }
     case SQLITE_NULL:
         return {};
+    case SQLITE_INTEGER:
+        // As QVariant writes a number, without making one (a vintage, a code).
+        return QString::number(sqlite3_column_int64(statement_, column));
     case SQLITE_BLOB:
         return QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
                                  sqlite3_column_bytes(statement_, column));

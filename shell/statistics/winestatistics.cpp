@@ -15,8 +15,8 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <limits>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -125,46 +125,30 @@ WineStatistics compute(TableFile& samples, TableFile& varieties, TableFile& supp
 
 namespace {
 
-struct RankedSample {
-    QString letter;
-    int number;
-    QString variety; // its name
-    QString note;
-    QString vintage;
-    int supplier;
-    double points;
-    bool scored;
+// Best first: points (a NULL score last, as SQL orders it), then letter in
+// Czech order and number, both descending. Each sample's key is made once,
+// its letter ranked once instead of collated in every comparison, and the
+// sort moves only the keys and the line each stands for.
+struct RankKey {
+    quint64 points; // 0 for no score, else the score's bits in the order of the scores
+    quint64 letterAndNumber;
+    qsizetype line;
 };
 
-// Best first: points (a NULL score last, as SQL orders it), then letter in
-// Czech order and number, both descending. The sort compares keys made once
-// per sample: the letters are ranked once instead of collated in every
-// comparison, and only the keys move.
-QList<const RankedSample*> bestFirst(const QList<RankedSample>& rows) {
-    czech::Ranking letters;
-    struct Key {
-        bool scored;
-        double points;
-        int letter;
-        int number;
-        const RankedSample* row;
-    };
-    std::vector<Key> keys;
-    keys.reserve(rows.size());
-    for (const RankedSample& row : rows)
-        keys.push_back({row.scored, row.points, letters.add(row.letter), row.number, &row});
-    letters.rank();
-    for (Key& key : keys)
-        key.letter = letters.rankOf(key.letter);
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return std::tie(a.scored, a.points, a.letter, a.number) >
-               std::tie(b.scored, b.points, b.letter, b.number);
+quint64 orderedBits(double points) {
+    // -0 and 0 are the same score.
+    const quint64 bits = std::bit_cast<quint64>(points + 0.0);
+    return bits >> 63 ? ~bits : bits | (quint64(1) << 63);
+}
+
+void sortBestFirst(std::vector<RankKey>& keys) {
+    std::sort(keys.begin(), keys.end(), [](const RankKey& a, const RankKey& b) {
+        if (a.points != b.points)
+            return a.points > b.points;
+        if (a.letterAndNumber != b.letterAndNumber)
+            return a.letterAndNumber > b.letterAndNumber;
+        return a.line < b.line;
     });
-    QList<const RankedSample*> ordered;
-    ordered.reserve(rows.size());
-    for (const Key& key : keys)
-        ordered.append(key.row);
-    return ordered;
 }
 
 } // namespace
@@ -190,48 +174,77 @@ QString supplierPart(const SupplierRecord* supplier) {
                     : QString();
 }
 
+// A letter (its id, later its rank) and a number in one integer: the letter
+// above, the number as an unsigned offset below, so that comparing the
+// integers compares both.
+quint64 letterAndNumber(int letter, int number) {
+    return quint64(quint32(letter)) << 32 | quint32(qint64(number) - std::numeric_limits<int>::min());
+}
+int letterOf(quint64 letterAndNumber) {
+    return int(letterAndNumber >> 32);
+}
+int numberOf(quint64 letterAndNumber) {
+    return int(qint64(quint32(letterAndNumber)) + std::numeric_limits<int>::min());
+}
+
 } // namespace
 
 QStringList rankingLines(TableFile& samples, TableFile& varieties, TableFile& suppliers) {
-    QStringList lines;
     const QHash<QString, QString> names = varietyNames(varieties);
     const SupplierDirectory directory(suppliers);
     RowReader query(
         samples,
         QStringLiteral("SELECT Pismeno, Cislo, Kod_Vina, Poznamka, Rocnik, Body, Kod_Osoby FROM Vzorek"));
-    QList<RankedSample> rows;
-    while (query.next()) {
-        rows.append({query.text(0), int(query.integer(1)), names.value(query.text(2)), query.text(3),
-                     query.text(4), int(query.integer(6)), query.real(5), !query.isNull(5)});
-    }
-    if (!query.ok())
-        return lines;
+    // Each line is written as its sample is read, in table order; the sort
+    // then moves only keys, and the lines are put in its order at the end.
+    QStringList lines;
+    std::vector<RankKey> keys;
+    czech::Ranking letters;
     // A supplier's part and a score recur on many lines: each is written out once.
     QHash<int, QString> supplierParts;
     QHash<quint64, QString> pointTexts;
     const QChar tab = QLatin1Char('\t');
-    lines.reserve(rows.size());
-    for (const RankedSample* ranked : bestFirst(rows)) {
-        const RankedSample& row = *ranked;
-        auto part = supplierParts.constFind(row.supplier);
+    while (query.next()) {
+        const QString letter = query.text(0);
+        const int number = int(query.integer(1));
+        const QString variety = names.value(query.text(2));
+        const QString note = query.text(3);
+        const QString vintage = query.text(4);
+        const double points = query.real(5);
+        const bool scored = !query.isNull(5);
+        const int supplier = int(query.integer(6));
+
+        auto part = supplierParts.constFind(supplier);
         if (part == supplierParts.cend())
-            part = supplierParts.insert(row.supplier, supplierPart(directory.find(row.supplier)));
-        auto points = pointTexts.constFind(std::bit_cast<quint64>(row.points));
-        if (points == pointTexts.cend())
-            points = pointTexts.insert(std::bit_cast<quint64>(row.points), pointsformat::text(row.points));
+            part = supplierParts.insert(supplier, supplierPart(directory.find(supplier)));
+        auto pointText = pointTexts.constFind(std::bit_cast<quint64>(points));
+        if (pointText == pointTexts.cend())
+            pointText = pointTexts.insert(std::bit_cast<quint64>(points), pointsformat::text(points));
         QString line;
-        line.reserve(32 + row.letter.size() + row.variety.size() + row.note.size() + points->size() +
-                     part->size());
-        line.append(tab).append(row.letter).append(QLatin1Char(' '));
-        appendNumber(line, row.number);
-        line.append(QLatin1Char(' ')).append(row.variety);
-        if (!row.note.isEmpty())
-            line.append(QLatin1String(" - ")).append(row.note);
-        line.append(QLatin1String(" - ' ")).append(yearDigits(row.vintage)).append(tab).append(*points);
+        line.reserve(32 + letter.size() + variety.size() + note.size() + pointText->size() + part->size());
+        line.append(tab).append(letter).append(QLatin1Char(' '));
+        appendNumber(line, number);
+        line.append(QLatin1Char(' ')).append(variety);
+        if (!note.isEmpty())
+            line.append(QLatin1String(" - ")).append(note);
+        line.append(QLatin1String(" - ' ")).append(yearDigits(vintage)).append(tab).append(*pointText);
         line.append(tab).append(*part);
+        keys.push_back(
+            {scored ? orderedBits(points) : 0, letterAndNumber(letters.add(letter), number), lines.size()});
         lines.append(std::move(line));
     }
-    return lines;
+    if (!query.ok())
+        return {};
+    letters.rank();
+    for (RankKey& key : keys)
+        key.letterAndNumber =
+            letterAndNumber(letters.rankOf(letterOf(key.letterAndNumber)), numberOf(key.letterAndNumber));
+    sortBestFirst(keys);
+    QStringList ordered;
+    ordered.reserve(lines.size());
+    for (const RankKey& key : keys)
+        ordered.append(std::move(lines[key.line]));
+    return ordered;
 }
 
 } // namespace winestatistics
