@@ -1,9 +1,7 @@
 #include "focusrefresh.h"
 
-#include "sortedtablemodel.h"
 #include "tablefile.h"
 
-#include <QAbstractItemView>
 #include <QEvent>
 #include <QWidget>
 
@@ -46,21 +44,6 @@ private:
 void install(QWidget* window, const TableFile& table, std::function<void()> refresh) {
     if (table.isServer())
         new ActivationWatcher(window, std::move(refresh));
-}
-
-void reselect(QAbstractItemView* grid, SortedTableModel* model, const QString& keyField) {
-    const QModelIndex current = grid->currentIndex();
-    const int column = current.isValid() ? current.column() : 0;
-    const QVariant key = current.isValid() ? model->value(current.row(), keyField) : QVariant();
-    if (!model->selectAll())
-        return;
-    int row = key.isValid() ? model->findRow(keyField, key) : -1;
-    if (row < 0 && current.isValid())
-        row = std::min(current.row(), model->rowCount() - 1);
-    if (row >= 0) {
-        grid->setCurrentIndex(model->index(row, column));
-        grid->scrollTo(grid->currentIndex());
-    }
 }
 
 } // namespace focusrefresh

@@ -2,13 +2,14 @@
 
 #include "kvui_export.h"
 
+#include <QAbstractItemView>
 #include <QString>
+#include <QVariant>
 
+#include <algorithm>
 #include <functional>
 
-class QAbstractItemView;
 class QWidget;
-class SortedTableModel;
 class TableFile;
 
 // Windows that show what other desks change: on a server several stations
@@ -23,7 +24,21 @@ KVUI_EXPORT void install(QWidget* window, const TableFile& table, std::function<
 
 // Selects a grid's rows anew and puts the cursor back on the record it was
 // on (the row whose `keyField` holds the same value), else on the same row
-// number or the last row.
-KVUI_EXPORT void reselect(QAbstractItemView* grid, SortedTableModel* model, const QString& keyField);
+// number or the last row. The model reads its rows with selectAll() and
+// offers value(row, field) and findRow(field, value).
+template <typename Model> void reselect(QAbstractItemView* grid, Model* model, const QString& keyField) {
+    const QModelIndex current = grid->currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    const QVariant key = current.isValid() ? model->value(current.row(), keyField) : QVariant();
+    if (!model->selectAll())
+        return;
+    int row = key.isValid() ? model->findRow(keyField, key) : -1;
+    if (row < 0 && current.isValid())
+        row = std::min(current.row(), model->rowCount() - 1);
+    if (row >= 0) {
+        grid->setCurrentIndex(model->index(row, column));
+        grid->scrollTo(grid->currentIndex());
+    }
+}
 
 } // namespace focusrefresh

@@ -2,7 +2,7 @@
 
 #include "focusrefresh.h"
 #include "gridfit.h"
-#include "sortedtablemodel.h"
+#include "lookupmodel.h"
 
 #include <QHeaderView>
 
@@ -16,12 +16,9 @@ LookupGrid::LookupGrid(const QString& objectName, QList<Column> columns, QWidget
     verticalHeader()->hide();
 }
 
-void LookupGrid::load(const QSqlDatabase& db, const QString& table, const QStringList& order,
-                      const QString& filter) {
+void LookupGrid::load(const TableFile& table, const QStringList& order, const QString& filter) {
     release();
-    model_ = new SortedTableModel(db, table, this);
-    model_->setOrder(order);
-    model_->setFilter(filter);
+    model_ = new LookupModel(table, order, filter, this);
     setModel(model_);
     model_->selectAll();
     for (int column = 0; column < model_->columnCount(); ++column)

@@ -4,8 +4,8 @@
 #include <QList>
 #include <QTableView>
 
-class QSqlDatabase;
-class SortedTableModel;
+class LookupModel;
+class TableFile;
 
 // A read-only grid over one table in the order of one of its indexes, used to
 // look up and pick a record while typing.
@@ -23,9 +23,8 @@ public:
     LookupGrid(const QString& objectName, QList<Column> columns, QWidget* parent = nullptr);
 
     // Shows the rows of the table (those the filter lets through) in the order
-    // of the key fields, at its first row.
-    void load(const QSqlDatabase& db, const QString& table, const QStringList& order,
-              const QString& filter = {});
+    // of the key fields, at its first row. The table stays open while shown.
+    void load(const TableFile& table, const QStringList& order, const QString& filter = {});
     // Reads the rows again, the cursor staying on the record of the same key.
     void reload(const QString& keyField);
     // Lets go of the table before its connection is closed.
@@ -43,7 +42,7 @@ private:
     // thousands of rows as with a few.
     const QHash<QString, int>& firstRows(const QString& field);
 
-    SortedTableModel* model_ = nullptr;
+    LookupModel* model_ = nullptr;
     QList<Column> columns_;
     QHash<QString, QHash<QString, int>> firstRows_;
 };

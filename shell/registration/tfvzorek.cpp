@@ -98,14 +98,12 @@ bool TFVzorek::openTables(int failureNumber) {
 }
 
 void TFVzorek::loadSuppliers() {
-    DBGOsoba->load(suppliers_.database(), suppliers_.name(),
-                   {QStringLiteral("Prijmeni"), QStringLiteral("Jmeno")},
+    DBGOsoba->load(suppliers_, {QStringLiteral("Prijmeni"), QStringLiteral("Jmeno")},
                    CBAktivni->isChecked() ? QStringLiteral("Aktivni = 1") : QString());
 }
 
 void TFVzorek::loadVarieties() {
-    DBGVino->load(varieties_.database(), varieties_.name(),
-                  {varietiesByName_ ? QStringLiteral("Odruda") : QStringLiteral("Kod")});
+    DBGVino->load(varieties_, {varietiesByName_ ? QStringLiteral("Odruda") : QStringLiteral("Kod")});
 }
 
 // Suppliers, varieties and notes that other desks added meanwhile; the grids

@@ -537,6 +537,32 @@ private slots:
         QCOMPARE(suppliers->field("Prijmeni") + " " + suppliers->field("Kod"), QStringLiteral("Zelený 5"));
     }
 
+    // The suppliers stand by surname and first name in Czech order, a missing
+    // surname first, and namesakes in the order they were stored.
+    void supplierGridInCzechOrder() {
+        ExhibitionBuilder builder(fixture_.dir);
+        QVERIFY(builder.clear("Osoba.db"));
+        QVERIFY(builder.supplier(1, "Horák", "Jan", "Polní 1", "Kvasice"));
+        QVERIFY(builder.supplier(2, "Chalupa", "Jan", "Polní 2", "Kvasice"));
+        QVERIFY(builder.supplier(3, "Čech", "Jan", "Polní 3", "Kvasice"));
+        QVERIFY(builder.supplier(4, "Cibulka", "Jan", "Polní 4", "Kvasice"));
+        QVERIFY(builder.supplier(5, "dvořák", "Adam", "Polní 5", "Kvasice"));
+        QVERIFY(builder.supplier(6, "Dvořák", "Adam", "Polní 6", "Kvasice"));
+        QVERIFY(builder.supplier(7, "Cibulka", "Jan", "Polní 7", "Kvasice"));
+        QVERIFY(builder.supplier(8, "Bez příjmení", "Jan", "Polní 8", "Kvasice"));
+        QVERIFY(builder.exec("Osoba.db", "UPDATE Osoba SET Prijmeni = NULL WHERE Kod = 8"));
+        MessageRecorder recorder;
+        auto window = openRegistrationWindow();
+        QAbstractItemModel* model = control<LookupGrid>(window.get(), "DBGOsoba")->model();
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown.append(model->index(row, 1).data().toString() + " " +
+                         model->index(row, 3).data().toString());
+        QCOMPARE(shown,
+                 QStringList({" Polní 8", "Cibulka Polní 4", "Cibulka Polní 7", "Čech Polní 3",
+                              "dvořák Polní 5", "Dvořák Polní 6", "Horák Polní 1", "Chalupa Polní 2"}));
+    }
+
     void newVarietyIsHandedBack() {
         QVERIFY(ExhibitionBuilder(fixture_.dir)
                     .exec("Vino.db", "DELETE FROM Vino WHERE Odruda = 'Ryzlink rýnský'"));
