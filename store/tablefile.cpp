@@ -193,6 +193,15 @@ bool TableFile::exec(const QString& sql, const QVariantList& values) {
     return true;
 }
 
+bool TableFile::execute(QSqlQuery& query, const QVariantList& values) {
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), values.at(i));
+    if (query.exec())
+        return true;
+    noteError(query.lastError());
+    return false;
+}
+
 QVariant TableFile::scalar(const QString& sql, const QVariantList& values, const QVariant& fallback) {
     QSqlQuery statement = query();
     if (!run(statement, *this, sql, values)) {

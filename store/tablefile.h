@@ -44,6 +44,9 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
     // First column of the first row, or `fallback` when there is none.
     QVariant scalar(const QString& sql, const QVariantList& values = {}, const QVariant& fallback = {});
+    // Runs a query made by prepare() with these values, as often as needed:
+    // prepared once, each run is one trip to a server. False (and errorText) on failure.
+    bool execute(QSqlQuery& query, const QVariantList& values);
 
     // Empties the table and fills it with the rows (values in the order of
     // the columns), all in one transaction: on failure the old rows stay.

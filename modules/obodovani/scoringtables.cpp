@@ -264,7 +264,10 @@ bool ScoringTables::savePoints(const QList<SheetRow>& rows, const QString& stati
 }
 
 bool ScoringTables::saveResults(const QList<SheetRow>& rows, const QString& station, const QDateTime& when) {
-    if (!samples_.transaction())
+    // The samples' lock first, as every station that writes them takes it: rows
+    // changed one by one while another station moves samples to their tables
+    // would wait for each other.
+    if (!samples_.beginWrite())
         return false;
     // The results by the sample's code, which the judges' points are kept
     // under too; a hundred samples a statement.

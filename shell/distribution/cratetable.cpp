@@ -159,7 +159,9 @@ bool applyToSamples(TableFile& crateTable, TableFile& samples, const Progress& p
     // Every changed sample moves in six indexes that hold the table: keep the
     // whole file in the page cache while they change.
     samples.useLargeCache();
-    if (!samples.transaction())
+    // The samples' lock first, as every station that writes them takes it: rows
+    // changed one by one while a score sheet is saved would wait for each other.
+    if (!samples.beginWrite())
         return false;
     RowBatch update = tablesByKey(samples, QStringLiteral("Vzorek"), QStringLiteral("Bedna"),
                                   QStringLiteral(" AND Vzorek.Stul IS DISTINCT FROM v.column2"));
