@@ -16,6 +16,7 @@
 #include "mainwindow/tfnastav.h"
 #include "messagerecorder.h"
 #include "modaldriver.h"
+#include "reportwindows.h"
 #include "serverinfo.h"
 #include "tablefile.h"
 #include "testinstallation.h"
@@ -30,27 +31,17 @@
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTabWidget>
 #include <QTableWidget>
 
 #include <memory>
 
 using namespace competitionplan;
+using reportwindows::click;
+using reportwindows::trigger;
 
 namespace {
 
 const int exhibitionYear = wineYear + 1;
-
-// Clicks near the left end, where a check box or radio button has its mark.
-void click(QWidget* window, const char* name) {
-    QAbstractButton* button = control<QAbstractButton>(window, name);
-    const int middle = button->height() / 2;
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(middle, middle));
-}
-
-void trigger(QWidget* window, const char* action) {
-    control<QAction>(window, action)->trigger();
-}
 
 void doubleClick(QListWidget* list, QListWidgetItem* item) {
     list->scrollToItem(item);
@@ -354,15 +345,7 @@ private slots:
 
     void writesEveryOutputForScoring() {
         MessageRecorder recorder;
-        WhenShown outputs(QStringLiteral("FListovac"), [](QWidget* window) {
-            click(window, "RBSoubor");
-            for (const char* button : {"BStoly", "BNalevaci", "BBodovaci", "BPrepravky", "BBedny",
-                                       "BPrideleni", "BListiny", "BOdrudy"})
-                click(window, button);
-            trigger(window, "Konec");
-        });
-        trigger(main_.get(), "VystupyProBodovani");
-        QVERIFY2(outputs.ran(), qPrintable(recorder.texts().join('\n')));
+        QVERIFY2(reportwindows::outputsForScoring(main_.get()), qPrintable(recorder.texts().join('\n')));
         for (const char* file : {"Stoly.vys", "Prepravky.vys", "PrepravkyKam.vys", "PrepravkyStul.vys",
                                  "Odrudy.vys", "VinaVysvetl.vys"})
             QVERIFY2(QFile::exists(texts_ + QLatin1String(file)), file);
@@ -421,19 +404,7 @@ private slots:
 
     void writesTheCatalogueInAllFourOrders() {
         MessageRecorder recorder;
-        WhenShown catalogue(QStringLiteral("FKatalogPrn"), [](QWidget* window) {
-            control<QLineEdit>(window, "EBodyNad")->setText(QStringLiteral("10,0"));
-            for (int order = 1; order <= 4; ++order) {
-                click(window, qPrintable(QStringLiteral("RB%1").arg(order)));
-                // Odd orders are marked by points, even ones by percent.
-                control<QTabWidget>(window, "PCStar")->setCurrentIndex(order % 2 ? 1 : 2);
-                control<QCheckBox>(window, "CBPrecislovat")->setChecked(order <= 2);
-                trigger(window, "TiskKatalogu");
-            }
-            trigger(window, "Konec");
-        });
-        trigger(main_.get(), "Katalog");
-        QVERIFY2(catalogue.ran(), qPrintable(recorder.texts().join('\n')));
+        QVERIFY2(reportwindows::catalogue(main_.get()), qPrintable(recorder.texts().join('\n')));
         QCOMPARE(rows(dir_, "Katalog.db", "SELECT COUNT(*) FROM Katalog"), QStringList{"59"});
         for (int order = 1; order <= 4; ++order)
             QVERIFY(QFile::exists(texts_ + QStringLiteral("Katalog%1.txt").arg(order)));
@@ -455,14 +426,7 @@ private slots:
 
     void opensTheGeneralStatistics() {
         MessageRecorder recorder;
-        WhenShown statistics(QStringLiteral("FStatVseob"), [](QWidget* window) {
-            click(window, "RBSoubor");
-            for (const char* button : {"BObecne", "BNad19", "BNejVina"})
-                click(window, button);
-            trigger(window, "Konec1");
-        });
-        trigger(main_.get(), "StatVseobecne");
-        QVERIFY2(statistics.ran(), qPrintable(recorder.texts().join('\n')));
+        QVERIFY2(reportwindows::generalStatistics(main_.get()), qPrintable(recorder.texts().join('\n')));
         QVERIFY(QFile::exists(texts_ + QStringLiteral("Vse-Obecne.Sta")));
         QVERIFY(QFile::exists(texts_ + QStringLiteral("Vse-Odr.Sta")));
         // Every supplier brought at least three samples: one collection each.
@@ -471,30 +435,17 @@ private slots:
 
     // The statistics of wines, suppliers and municipalities, each report written to its file.
     void opensTheShellStatistics_data() {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QStringList>("buttons");
-        QTest::newRow("wines") << "StatVina"
-                               << "FStatVina" << QStringList{"BTiskVseob", "BTiskNej"};
-        QTest::newRow("suppliers") << "StatOsob"
-                                   << "FStatOsob" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
-        QTest::newRow("municipalities") << "StatObce"
-                                        << "FStatObce" << QStringList{"BTisk10", "BTiskvse1", "BTiskvse2"};
+        QTest::addColumn<int>("window");
+        for (qsizetype i = 0; i < reportwindows::shellStatistics().size(); ++i)
+            QTest::newRow(qPrintable(reportwindows::shellStatistics().at(i).window)) << int(i);
     }
     void opensTheShellStatistics() {
-        QFETCH(QString, action);
-        QFETCH(QString, window);
-        QFETCH(QStringList, buttons);
+        QFETCH(int, window);
+        const reportwindows::StatisticsWindow& statistics = reportwindows::shellStatistics().at(window);
         MessageRecorder recorder;
-        WhenShown statistics(window, [&buttons](QWidget* w) {
-            for (const QString& button : std::as_const(buttons))
-                click(w, qPrintable(button));
-            trigger(w, "Konec");
-        });
-        trigger(main_.get(), qPrintable(action));
-        QVERIFY2(statistics.ran(), qPrintable(recorder.texts().join('\n')));
+        QVERIFY2(reportwindows::statistics(main_.get(), statistics), qPrintable(recorder.texts().join('\n')));
         QCOMPARE(recorder.texts().filter(QStringLiteral("Informace|Uloženo v souboru ") + texts_).size(),
-                 buttons.size());
+                 statistics.buttons.size());
     }
 
     void writesTheSameFilesOnBothBackEnds() {

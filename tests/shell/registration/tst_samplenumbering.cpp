@@ -140,8 +140,10 @@ private slots:
         TableFile vzorek(dir_, QStringLiteral("Vzorek.db"));
         TableFile osoba(dir_, QStringLiteral("Osoba.db"));
         SampleNumbering numbering(vzorek, osoba, firstSpecial, perCrate);
-        QTEST(numbering.sampleNumber(letter, special), "number");
-        QTEST(numbering.crate(letter, special), "crate");
+        const SampleNumbering::Outcome outcome = numbering.registerSample(entryFor(letter, special));
+        QVERIFY2(outcome.sample, qPrintable(outcome.error));
+        QTEST(outcome.sample->number, "number");
+        QTEST(outcome.sample->crate, "crate");
     }
 
     void savedRecordHoldsEveryFieldAndNewSupplierFollowsTheHighestCode() {
