@@ -23,75 +23,112 @@ QString attachedPending(const TableFile& samples) {
     return samples.table(pendingSchema, QStringLiteral("Prihlasky"));
 }
 
+// The code of the supplier whose four fields equal the entry's, the lowest first.
+QString supplierSql(const QString& tableName, bool activeOnly) {
+    return QStringLiteral(
+               "SELECT Kod FROM %1 WHERE Prijmeni = ? AND COALESCE(Jmeno, '') = COALESCE(?, '') "
+               "AND COALESCE(Adresa, '') = COALESCE(?, '') AND COALESCE(Obec, '') = COALESCE(?, '')%2 "
+               "ORDER BY Kod LIMIT 1")
+        .arg(tableName, activeOnly ? QStringLiteral(" AND Aktivni = 1") : QString());
+}
+
+QVariantList supplierValues(const SupplierEntry& entry) {
+    return {entry.surname, entry.firstName, entry.address, entry.municipality};
+}
+
 } // namespace
 
-std::optional<int> SampleNumbering::findSupplierIn(const TableFile& table, const QString& tableName,
-                                                   const SupplierEntry& entry, bool activeOnly) const {
-    QString sql =
-        QStringLiteral("SELECT Kod FROM %1 WHERE Prijmeni = ? AND COALESCE(Jmeno, '') = COALESCE(?, '') "
-                       "AND COALESCE(Adresa, '') = COALESCE(?, '') AND COALESCE(Obec, '') = COALESCE(?, '')")
-            .arg(tableName);
-    if (activeOnly)
-        sql += QStringLiteral(" AND Aktivni = 1");
-    sql += QStringLiteral(" ORDER BY Kod LIMIT 1");
-    QSqlQuery query = table.prepare(sql);
-    for (const QString& value : {entry.surname, entry.firstName, entry.address, entry.municipality})
+QSqlQuery* SampleNumbering::run(const QString& sql, const QVariantList& values) {
+    const QString connection = samples_.database().connectionName();
+    if (connection != connection_) {
+        statements_.clear();
+        connection_ = connection;
+    }
+    auto statement = statements_.find(sql);
+    if (statement == statements_.end())
+        statement = statements_.insert(sql, samples_.prepare(sql));
+    if (samples_.execute(*statement, values))
+        return &*statement;
+    // Prepared anew next time: the failure may have been the preparation's.
+    statements_.erase(statement);
+    return nullptr;
+}
+
+QVariant SampleNumbering::value(const QString& sql, const QVariantList& values, const QVariant& fallback) {
+    QSqlQuery* statement = run(sql, values);
+    if (!statement)
+        return fallback;
+    const QVariant first =
+        statement->next() && !statement->value(0).isNull() ? statement->value(0) : fallback;
+    // A statement left unfinished keeps reading the table file.
+    statement->finish();
+    return first;
+}
+
+std::optional<int> SampleNumbering::findSupplierIn(const QString& tableName, const SupplierEntry& entry,
+                                                   bool activeOnly) {
+    const QVariant code = value(supplierSql(tableName, activeOnly), supplierValues(entry));
+    return code.isValid() ? std::optional<int>(code.toInt()) : std::nullopt;
+}
+
+std::optional<int> SampleNumbering::findSupplier(const SupplierEntry& entry, bool activeOnly) const {
+    QSqlQuery query = suppliers_.prepare(supplierSql(QStringLiteral("Osoba"), activeOnly));
+    for (const QVariant& value : supplierValues(entry))
         query.addBindValue(value);
     if (!query.exec() || !query.next())
         return std::nullopt;
     return query.value(0).toInt();
 }
 
-std::optional<int> SampleNumbering::findSupplier(const SupplierEntry& entry, bool activeOnly) const {
-    return findSupplierIn(suppliers_, QStringLiteral("Osoba"), entry, activeOnly);
-}
-
-int SampleNumbering::sampleNumber(const QString& letter, bool special) const {
-    if (special) {
-        const int highest =
-            samples_.scalar(QStringLiteral("SELECT MAX(Cislo) FROM Vzorek WHERE Pismeno = ?"), {letter}, 0)
-                .toInt();
-        return std::max(firstSpecial_, highest) + 1;
-    }
-    const int below =
-        samples_
-            .scalar(QStringLiteral("SELECT MAX(Cislo) FROM Vzorek WHERE Pismeno = ? AND Cislo < ?"),
-                    {letter, firstSpecial_}, 0)
-            .toInt();
-    return below + 1;
-}
-
-std::optional<SampleNumbering::LastOfKind> SampleNumbering::lastOfKind(const QString& letter,
-                                                                       bool special) const {
-    // A kind that a letter has never had would walk every sample: the index
-    // on the letter answers that at once.
-    if (!samples_
-             .scalar(QStringLiteral("SELECT 1 FROM Vzorek WHERE Pismeno = ? AND Prirodni = ? LIMIT 1"),
-                     {letter, prirodniOf(special)})
-             .isValid())
+// Two statements at most: what every save needs, then the last sample of the
+// letter and kind only when the letter has had one (a kind it never had would
+// walk every sample).
+std::optional<SampleNumbering::Reading> SampleNumbering::read(const QString& letter, bool special) {
+    QSqlQuery* state =
+        run(QStringLiteral("SELECT (SELECT MAX(Kod) FROM Vzorek), "
+                           "(SELECT MAX(Cislo) FROM Vzorek WHERE Pismeno = ? AND Cislo < ?), "
+                           "(SELECT MAX(Cislo) FROM Vzorek WHERE Pismeno = ?), "
+                           "(SELECT MAX(Bedna) FROM Vzorek), "
+                           "(SELECT 1 FROM Vzorek WHERE Pismeno = ? AND Prirodni = ? LIMIT 1)"),
+            {letter, firstSpecial_, letter, letter, prirodniOf(special)});
+    if (!state || !state->next())
         return std::nullopt;
+    Reading reading;
+    reading.lastCode = state->value(0).toInt();
+    reading.below = state->value(1).toInt();
+    reading.highest = state->value(2).toInt();
+    reading.lastCrate = state->value(3).toInt();
+    const bool kindSeen = !state->value(4).isNull();
+    state->finish();
+    if (!kindSeen)
+        return reading;
     // Walked from the last sample back by code: the numbers do not tell the
     // order of registration once the first special number has been changed.
     // The bare expressions keep the engine off the letter's index and on the code's.
-    QSqlQuery walk = samples_.prepare(QStringLiteral("SELECT Kod, Bedna FROM Vzorek WHERE Pismeno || '' = ? "
-                                                     "AND Prirodni + 0 = ? ORDER BY Kod DESC LIMIT 1"));
-    walk.addBindValue(letter);
-    walk.addBindValue(prirodniOf(special));
-    if (walk.exec() && walk.next())
-        return LastOfKind{walk.value(0).toInt(), walk.value(1).toInt()};
-    return std::nullopt;
+    QSqlQuery* last = run(QStringLiteral("SELECT Kod, Bedna, (SELECT COUNT(*) FROM Vzorek AS inCrate WHERE "
+                                         "inCrate.Bedna = last.Bedna AND inCrate.Kod <= last.Kod) FROM "
+                                         "(SELECT Kod, Bedna FROM Vzorek WHERE Pismeno || '' = ? "
+                                         "AND Prirodni + 0 = ? ORDER BY Kod DESC LIMIT 1) AS last"),
+                          {letter, prirodniOf(special)});
+    if (!last)
+        return std::nullopt;
+    if (last->next()) {
+        reading.lastOfKind = last->value(0).toInt();
+        reading.crateOfLast = last->value(1).toInt();
+        reading.filledUpToLast = last->value(2).toInt();
+    }
+    last->finish();
+    return reading;
 }
 
-int SampleNumbering::crate(const QString& letter, bool special) const {
-    const int newCrate = samples_.scalar(QStringLiteral("SELECT MAX(Bedna) FROM Vzorek"), {}, 0).toInt() + 1;
-    const std::optional<LastOfKind> last = lastOfKind(letter, special);
-    if (!last)
-        return newCrate;
-    const int filled = samples_
-                           .scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek WHERE Bedna = ? AND Kod <= ?"),
-                                   {last->crate, last->code}, 0)
-                           .toInt();
-    return filled < samplesPerCrate_ ? last->crate : newCrate;
+int SampleNumbering::numberOf(const Reading& reading, bool special) const {
+    return special ? std::max(firstSpecial_, reading.highest) + 1 : reading.below + 1;
+}
+
+int SampleNumbering::crateOf(const Reading& reading) const {
+    if (reading.lastOfKind && reading.filledUpToLast < samplesPerCrate_)
+        return reading.crateOfLast;
+    return reading.lastCrate + 1;
 }
 
 int SampleNumbering::lastSampleCode() const {
@@ -102,9 +139,8 @@ int SampleNumbering::scoredCount() const {
     return samples_.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek WHERE Body <> 0"), {}, 0).toInt();
 }
 
-bool SampleNumbering::numberTaken(const QString& letter, int number) const {
-    return samples_
-        .scalar(QStringLiteral("SELECT 1 FROM Vzorek WHERE Pismeno = ? AND Cislo = ?"), {letter, number})
+bool SampleNumbering::numberTaken(const QString& letter, int number) {
+    return value(QStringLiteral("SELECT 1 FROM Vzorek WHERE Pismeno = ? AND Cislo = ?"), {letter, number})
         .isValid();
 }
 
@@ -127,17 +163,18 @@ QString SampleNumbering::failure(const QString& what) const {
 
 int SampleNumbering::appendSupplier(const SupplierEntry& entry, QString* error) {
     const int code =
-        samples_.scalar(QStringLiteral("SELECT MAX(Kod) FROM %1").arg(attachedSuppliers(samples_)), {}, 0)
-            .toInt() +
-        1;
-    if (!samples_.exec(QStringLiteral("INSERT INTO %1 (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
-                                      "VALUES (?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), 1)")
-                           .arg(attachedSuppliers(samples_)),
-                       {code, entry.surname, entry.firstName, entry.address, entry.municipality})) {
+        value(QStringLiteral("SELECT MAX(Kod) FROM %1").arg(attachedSuppliers(samples_)), {}, 0).toInt() + 1;
+    QSqlQuery* insert =
+        run(QStringLiteral("INSERT INTO %1 (Kod, Prijmeni, Jmeno, Adresa, Obec, Aktivni) "
+                           "VALUES (?, ?, COALESCE(?, ''), COALESCE(?, ''), COALESCE(?, ''), 1)")
+                .arg(attachedSuppliers(samples_)),
+            {code, entry.surname, entry.firstName, entry.address, entry.municipality});
+    if (!insert) {
         *error =
             failure(QStringLiteral("Dodavatele nelze zapsat do databáze dodavatelů! Vzorek nebyl uložen."));
         return 0;
     }
+    insert->finish();
     return code;
 }
 
@@ -181,14 +218,21 @@ bool SampleNumbering::markBrought(int pendingCode, int sampleCode, QString* erro
     return false;
 }
 
-SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry) {
+SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry,
+                                                       std::optional<int> knownSupplier) {
     Outcome outcome;
+    const std::optional<Reading> reading = read(entry.letter, entry.special);
+    if (!reading) {
+        outcome.error = failure(QStringLiteral("Vzorek nebyl uložen!"));
+        return outcome;
+    }
     RegisteredSample sample;
-    sample.code = lastSampleCode() + 1;
-    sample.number = sampleNumber(entry.letter, entry.special);
+    sample.code = reading->lastCode + 1;
+    sample.number = numberOf(*reading, entry.special);
     // The ordinary rule only looks below the first special number, so once a
-    // letter's series has reached it the same number would come again.
-    if (!entry.special && numberTaken(entry.letter, sample.number)) {
+    // letter's series has reached it the same number would come again; below
+    // it the next number is free by its definition.
+    if (!entry.special && sample.number >= firstSpecial_ && numberTaken(entry.letter, sample.number)) {
         outcome.error =
             QStringLiteral(
                 "Vzorky písmene %1 již dosáhly prvního speciálního čísla %2, další číslo nelze přidělit.\n"
@@ -198,24 +242,27 @@ SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry)
                 .arg(firstSpecial_);
         return outcome;
     }
-    sample.crate = crate(entry.letter, entry.special);
+    sample.crate = crateOf(*reading);
 
-    const std::optional<int> known =
-        findSupplierIn(samples_, attachedSuppliers(samples_), entry.supplier, entry.activeSuppliersOnly);
-    sample.supplierCode = known ? *known : appendSupplier(entry.supplier, &outcome.error);
-    sample.supplierAppended = !known;
+    if (!knownSupplier)
+        knownSupplier =
+            findSupplierIn(attachedSuppliers(samples_), entry.supplier, entry.activeSuppliersOnly);
+    sample.supplierCode = knownSupplier ? *knownSupplier : appendSupplier(entry.supplier, &outcome.error);
+    sample.supplierAppended = !knownSupplier;
     if (sample.supplierCode == 0)
         return outcome;
 
-    if (!samples_.exec(
-            QStringLiteral("INSERT INTO Vzorek (Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, "
+    QSqlQuery* insert =
+        run(QStringLiteral("INSERT INTO Vzorek (Kod, Kod_Osoby, Kod_Vina, Rocnik, Poznamka, Pismeno, "
                            "Typ_Vina, Cislo, Body, Bedna, Stul, Prirodni) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?)"),
             {sample.code, sample.supplierCode, entry.varietyCode, entry.vintage, entry.note, entry.letter,
-             entry.wineType, sample.number, sample.crate, prirodniOf(entry.special)})) {
+             entry.wineType, sample.number, sample.crate, prirodniOf(entry.special)});
+    if (!insert) {
         outcome.error = failure(QStringLiteral("Vzorek nebyl uložen!"));
         return outcome;
     }
+    insert->finish();
     if (entry.pendingCode != 0 && !markBrought(entry.pendingCode, sample.code, &outcome.error))
         return outcome;
     outcome.sample = sample;
@@ -224,26 +271,29 @@ SampleNumbering::Outcome SampleNumbering::appendSample(const SampleEntry& entry)
 
 SampleNumbering::Outcome SampleNumbering::registerSample(const SampleEntry& entry) {
     if (inBatch_)
-        return appendSample(entry);
-    // The suppliers are locked only when one is to be appended: a save for a
-    // known supplier then commits the samples alone, without SQLite's commit
-    // across two files. Found or not, the supplier is looked up again inside.
-    const bool newSupplier = !findSupplier(entry.supplier, entry.activeSuppliersOnly);
+        return appendSample(entry, std::nullopt);
+    // The supplier is looked up before the tables are locked. The suppliers
+    // are locked only when one is to be appended, and it is looked up again
+    // inside, as another desk may have appended it meanwhile; a save for a
+    // known supplier commits the samples alone, without SQLite's commit
+    // across two files.
+    const std::optional<int> known = findSupplier(entry.supplier, entry.activeSuppliersOnly);
     const bool pending = entry.pendingCode != 0;
     if (!attachSuppliers() || (pending && !attachPending(true)))
         return {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
-    Outcome outcome = saveInTransaction(entry, newSupplier);
+    Outcome outcome = saveInTransaction(entry, known);
     if (pending)
         attachPending(false);
     return outcome;
 }
 
-SampleNumbering::Outcome SampleNumbering::saveInTransaction(const SampleEntry& entry, bool newSupplier) {
+SampleNumbering::Outcome SampleNumbering::saveInTransaction(const SampleEntry& entry,
+                                                            std::optional<int> knownSupplier) {
     if (!samples_.beginWrite())
         return {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};
     Outcome outcome;
-    if (!newSupplier || samples_.lockForWriting(attachedSuppliers(samples_)))
-        outcome = appendSample(entry);
+    if (knownSupplier || samples_.lockForWriting(attachedSuppliers(samples_)))
+        outcome = appendSample(entry, knownSupplier);
     if (outcome.sample && samples_.exec(QStringLiteral("COMMIT")))
         return outcome;
     if (outcome.error.isEmpty())

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -51,14 +54,6 @@ public:
     // only when asked), or none.
     std::optional<int> findSupplier(const SupplierEntry& entry, bool activeOnly) const;
 
-    // Ordinary samples count up below the first special number, special ones
-    // from just above it.
-    int sampleNumber(const QString& letter, bool special) const;
-
-    // The crate of the last registered sample of that letter and kind while it
-    // holds fewer than the crate size, otherwise a new crate after the highest one.
-    int crate(const QString& letter, bool special) const;
-
     // Highest sample code, 0 for no samples.
     int lastSampleCode() const;
     // Samples with a non-zero score.
@@ -78,25 +73,47 @@ public:
     bool commitBatch();
 
 private:
+    // What a save's numbering reads of the samples, inside its transaction.
+    struct Reading {
+        int lastCode = 0;
+        int below = 0;   // the letter's highest number below the first special one
+        int highest = 0; // the letter's highest number
+        int lastCrate = 0;
+        // The last sample of the letter and kind: its code, its crate, and the
+        // samples of that crate up to it.
+        std::optional<int> lastOfKind;
+        int crateOfLast = 0;
+        int filledUpToLast = 0;
+    };
+    std::optional<Reading> read(const QString& letter, bool special);
+    // Ordinary samples count up below the first special number, special ones
+    // from just above it.
+    int numberOf(const Reading& reading, bool special) const;
+    // The crate of the last registered sample of that letter and kind while it
+    // holds fewer than the crate size, otherwise a new crate after the highest one.
+    int crateOf(const Reading& reading) const;
+
     bool attachSuppliers();
     bool attachPending(bool attach);
     bool markBrought(int pendingCode, int sampleCode, QString* error);
-    Outcome appendSample(const SampleEntry& entry);
-    Outcome saveInTransaction(const SampleEntry& entry, bool newSupplier);
-    std::optional<int> findSupplierIn(const TableFile& table, const QString& tableName,
-                                      const SupplierEntry& entry, bool activeOnly) const;
-    struct LastOfKind {
-        int code;
-        int crate;
-    };
-    std::optional<LastOfKind> lastOfKind(const QString& letter, bool special) const;
+    Outcome appendSample(const SampleEntry& entry, std::optional<int> knownSupplier);
+    Outcome saveInTransaction(const SampleEntry& entry, std::optional<int> knownSupplier);
+    std::optional<int> findSupplierIn(const QString& tableName, const SupplierEntry& entry, bool activeOnly);
     int appendSupplier(const SupplierEntry& entry, QString* error);
     QString failure(const QString& what) const;
-    bool numberTaken(const QString& letter, int number) const;
+    bool numberTaken(const QString& letter, int number);
+    // Runs a statement of the save with its values. Each is prepared once on
+    // the samples' connection: on a server a run is then one trip to the
+    // server instead of three (prepare, run, release) while the tables are locked.
+    QSqlQuery* run(const QString& sql, const QVariantList& values);
+    // The first column of the first row of a statement of the save, or `fallback`.
+    QVariant value(const QString& sql, const QVariantList& values, const QVariant& fallback = {});
 
     TableFile& samples_;
     TableFile& suppliers_;
     int firstSpecial_;
     int samplesPerCrate_;
     bool inBatch_ = false;
+    QString connection_;
+    QHash<QString, QSqlQuery> statements_;
 };
