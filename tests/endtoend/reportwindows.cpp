@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QTabWidget>
 
 namespace reportwindows {
@@ -73,6 +74,13 @@ bool statistics(QWidget* main, const StatisticsWindow& statistics) {
     });
     trigger(main, qPrintable(statistics.action));
     return window.ran();
+}
+
+QMap<QString, QByteArray> filesIn(const QString& dir) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : QDir(dir).entryList(QDir::Files))
+        files.insert(name, testfiles::read(dir + name));
+    return files;
 }
 
 } // namespace reportwindows

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +34,8 @@ struct StatisticsWindow {
 // The statistics of wines, suppliers and municipalities.
 const QList<StatisticsWindow>& shellStatistics();
 bool statistics(QWidget* main, const StatisticsWindow& statistics);
+
+// The bytes of every file directly in a directory, by name.
+QMap<QString, QByteArray> filesIn(const QString& dir);
 
 } // namespace reportwindows

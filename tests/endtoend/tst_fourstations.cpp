@@ -37,14 +37,6 @@ constexpr int wineYear = 2024;
 constexpr int eachDesk = 300;
 constexpr int samples = 2 * eachDesk;
 
-// The bytes of every file directly in a directory, by name.
-QMap<QString, QByteArray> filesIn(const QString& dir) {
-    QMap<QString, QByteArray> files;
-    for (const QString& name : QDir(dir).entryList(QDir::Files))
-        files.insert(name, testfiles::read(dir + name));
-    return files;
-}
-
 } // namespace
 
 class TestFourStations : public QObject {
@@ -69,7 +61,7 @@ class TestFourStations : public QObject {
     // scoring while the crates are prepared, the rest after scoring. What they
     // wrote, by name.
     QMap<QString, QByteArray> writeEveryReport() {
-        const QMap<QString, QByteArray> before = filesIn(texts_);
+        const QMap<QString, QByteArray> before = reportwindows::filesIn(texts_);
         MessageRecorder recorder;
         bool shown = reportwindows::outputsForScoring(mainWindowIn(2).get());
         const std::unique_ptr<TFMain> afterScoring = mainWindowIn(3);
@@ -80,7 +72,7 @@ class TestFourStations : public QObject {
         if (!shown)
             qWarning("%s", qPrintable(recorder.texts().join(QLatin1Char('\n'))));
         QMap<QString, QByteArray> written;
-        const QMap<QString, QByteArray> after = filesIn(texts_);
+        const QMap<QString, QByteArray> after = reportwindows::filesIn(texts_);
         for (auto file = after.cbegin(); file != after.cend(); ++file) {
             if (!before.contains(file.key()))
                 written.insert(file.key(), file.value());

@@ -81,14 +81,6 @@ QString listName() {
     return QStringLiteral("Vystavy-") + backend;
 }
 
-// The bytes of every file directly in a directory, by name.
-QMap<QString, QByteArray> filesIn(const QString& dir) {
-    QMap<QString, QByteArray> files;
-    for (const QString& name : QDir(dir).entryList(QDir::Files))
-        files.insert(name, testfiles::read(dir + name));
-    return files;
-}
-
 } // namespace
 
 class TestWholeCompetition : public QObject {
@@ -449,7 +441,7 @@ private slots:
     }
 
     void writesTheSameFilesOnBothBackEnds() {
-        const QMap<QString, QByteArray> written = filesIn(texts_);
+        const QMap<QString, QByteArray> written = reportwindows::filesIn(texts_);
         QVERIFY(written.contains(QStringLiteral("Katalog4.txt")));
         if (!onServer()) {
             writtenOnFiles_ = written;
