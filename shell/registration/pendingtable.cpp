@@ -2,6 +2,8 @@
 
 #include "tablefile.h"
 
+#include <map>
+
 namespace preregistration {
 
 namespace {
@@ -46,42 +48,93 @@ QSet<QString> identities(const TableFile& pending) {
     return result;
 }
 
+namespace {
+
+// Rows written per statement: one statement (and on a server one round trip)
+// for many rows.
+constexpr qsizetype batchRows = 100;
+
+// An insert of `count` rows, its values bound by name: Qt names every
+// positional value anew at each bind. The unique identity leaves out what
+// another import wrote meanwhile.
+struct Insert {
+    QSqlQuery query;
+    QStringList placeholders;
+
+    Insert(const TableFile& pending, qsizetype count) {
+        const QStringList fields = (QStringLiteral("Kod, ") + columns).split(QStringLiteral(", "));
+        QStringList rows;
+        for (qsizetype row = 0; row < count; ++row) {
+            QStringList names;
+            for (const QString& field : fields)
+                names.append(QStringLiteral(":%1_%2").arg(field).arg(row));
+            placeholders += names;
+            rows.append(QStringLiteral("(%1, 0)").arg(names.join(QStringLiteral(", "))));
+        }
+        query = pending.prepare(
+            QStringLiteral("INSERT INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES %2 ON CONFLICT DO NOTHING")
+                .arg(columns, rows.join(QStringLiteral(", "))));
+    }
+
+    // The rows from `first` with the codes from `code` on; the number of rows
+    // inserted, or -1.
+    int run(const QList<PendingRow>& rows, qsizetype first, int code) {
+        qsizetype at = 0;
+        const auto bind = [this, &at](const QVariant& value) {
+            query.bindValue(placeholders.at(at++), value);
+        };
+        for (qsizetype row = first; at < placeholders.size(); ++row) {
+            const PendingRow& r = rows.at(row);
+            bind(code++);
+            for (const QVariant& value :
+                 {QVariant(r.supplier.surname), QVariant(r.supplier.firstName), QVariant(r.supplier.address),
+                  QVariant(r.supplier.municipality), QVariant(r.varietyCode), QVariant(r.vintage),
+                  QVariant(r.note), QVariant(r.special ? 0 : 1), QVariant(r.occurrence)})
+                bind(value);
+        }
+        return query.exec() ? query.numRowsAffected() : -1;
+    }
+};
+
+} // namespace
+
 int append(TableFile& pending, const QList<PendingRow>& rows) {
     if (!pending.beginImmediate())
         return -1;
     int code = pending.scalar(QStringLiteral("SELECT MAX(Kod) FROM Prihlasky"), {}, 0).toInt();
-    // Values bound by name: Qt names every positional value anew at each bind.
-    QStringList placeholders;
-    for (const QString& column : (QStringLiteral("Kod, ") + columns).split(QStringLiteral(", ")))
-        placeholders.append(QLatin1Char(':') + column);
-    // The unique identity leaves out what another import wrote meanwhile.
-    QSqlQuery insert = pending.prepare(
-        QStringLiteral("INSERT INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES (%2, 0) ON CONFLICT DO NOTHING")
-            .arg(columns, placeholders.join(QStringLiteral(", "))));
+    std::map<qsizetype, Insert> inserts; // by their number of rows
+    const auto insertOf = [&inserts, &pending](qsizetype count) -> Insert& {
+        auto known = inserts.find(count);
+        if (known == inserts.end())
+            known = inserts.try_emplace(count, pending, count).first;
+        return known->second;
+    };
+    const QString savepoint = QStringLiteral("SAVEPOINT batch");
     int added = 0;
-    for (const PendingRow& row : rows) {
-        const QVariantList values{code + 1,
-                                  row.supplier.surname,
-                                  row.supplier.firstName,
-                                  row.supplier.address,
-                                  row.supplier.municipality,
-                                  row.varietyCode,
-                                  row.vintage,
-                                  row.note,
-                                  row.special ? 0 : 1,
-                                  row.occurrence};
-        for (qsizetype i = 0; i < values.size(); ++i)
-            insert.bindValue(placeholders.at(i), values.at(i));
-        if (!insert.exec()) {
-            pending.rollback();
-            return -1;
+    bool ok = true;
+    for (qsizetype first = 0; ok && first < rows.size(); first += batchRows) {
+        const qsizetype count = std::min(batchRows, rows.size() - first);
+        // A batch that meets a row written meanwhile goes again row by row,
+        // so that the codes follow each other without a gap.
+        ok = pending.exec(savepoint);
+        const int inserted = ok ? insertOf(count).run(rows, first, code + 1) : -1;
+        if (inserted == count) {
+            code += int(count);
+            added += int(count);
+            ok = pending.exec(QStringLiteral("RELEASE batch"));
+            continue;
         }
-        if (insert.numRowsAffected() == 1) {
-            ++code;
-            ++added;
+        ok = inserted >= 0 && pending.exec(QStringLiteral("ROLLBACK TO batch")) &&
+             pending.exec(QStringLiteral("RELEASE batch"));
+        for (qsizetype row = first; ok && row < first + count; ++row) {
+            const int one = insertOf(1).run(rows, row, code + 1);
+            ok = one >= 0;
+            code += std::max(one, 0);
+            added += std::max(one, 0);
         }
     }
-    if (pending.exec(QStringLiteral("COMMIT")))
+    inserts.clear();
+    if (ok && pending.exec(QStringLiteral("COMMIT")))
         return added;
     pending.rollback();
     return -1;

@@ -387,6 +387,37 @@ private slots:
                                          "\t" + QString(128, '-'), "\tNedodáno : 3 (dodavatelů : 2)"}));
         QCOMPARE(recorder.texts().last(), "Informace|Uloženo v souboru " + texts + "NEDODANO.PRI");
     }
+
+    // Many bottles are written a hundred a statement; a bottle another import
+    // wrote meanwhile is left out and the codes still follow the file's order
+    // without a gap.
+    void bottlesWrittenMeanwhileAreLeftOut() {
+        QList<preregistration::PendingRow> bottles;
+        for (int i = 1; i <= 250; ++i) {
+            preregistration::PendingRow row;
+            row.supplier = {QStringLiteral("Pěstitel %1").arg(i), QStringLiteral("Jan"),
+                            QStringLiteral("Hlavní %1").arg(i), QStringLiteral("Kvasice")};
+            row.varietyCode = QStringLiteral("MT");
+            row.vintage = 2023;
+            row.note = QStringLiteral("suché");
+            bottles.append(row);
+        }
+        QVERIFY(TableFile::create(fixture_.dir, preregistration::pendingFile()));
+        TableFile pending(fixture_.dir, preregistration::pendingFile());
+        QCOMPARE(preregistration::append(pending, {bottles.at(149), bottles.at(4)}), 2);
+        QCOMPARE(preregistration::append(pending, bottles), 248);
+
+        QStringList expected{"1|Pěstitel 150", "2|Pěstitel 5"};
+        int code = 2;
+        for (int i = 1; i <= 250; ++i) {
+            if (i != 5 && i != 150)
+                expected.append(QStringLiteral("%1|Pěstitel %2").arg(++code).arg(i));
+        }
+        QStringList written;
+        for (const QString& row : pendingRows(fixture_.dir))
+            written.append(row.section(QLatin1Char('|'), 0, 1));
+        QCOMPARE(written, expected);
+    }
 };
 
 QTEST_MAIN(TestPreregistration)
