@@ -11,7 +11,23 @@ RowBatch::RowBatch(const TableFile& table, const QString& head, const QString& r
 }
 
 QSqlQuery RowBatch::statementFor(qsizetype rows) const {
-    return table_.prepare(head_ + QStringList(rows, row_).join(QStringLiteral(", ")) + tail_);
+    // Each mark gets a name and its value is bound by it: Qt names every
+    // positional value anew, a text formatted, at each bind.
+    while (names_.size() < rows * valuesPerRow_)
+        names_.append(QStringLiteral(":v%1").arg(names_.size()));
+    QString list;
+    qsizetype mark = 0;
+    for (qsizetype row = 0; row < rows; ++row) {
+        if (row > 0)
+            list += QStringLiteral(", ");
+        for (const QChar c : row_) {
+            if (c == QLatin1Char('?'))
+                list += names_.at(mark++);
+            else
+                list += c;
+        }
+    }
+    return table_.prepare(head_ + list + tail_);
 }
 
 bool RowBatch::add(const QVariantList& values) {
@@ -34,13 +50,14 @@ bool RowBatch::finish() {
 
 bool RowBatch::write(QSqlQuery& statement) {
     for (qsizetype i = 0; i < pending_.size(); ++i)
-        statement.bindValue(static_cast<int>(i), pending_.at(i));
+        statement.bindValue(names_.at(i), pending_.at(i));
     if (!statement.exec()) {
         lastError_ = statement.lastError();
         error_ = table_.isServer() ? serverconnection::describe(lastError_) : lastError_.text();
         return false;
     }
     written_ += pending_.size() / valuesPerRow_;
+    changed_ += statement.numRowsAffected();
     pending_.clear();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class TableFile;
@@ -32,6 +33,9 @@ public:
     bool finish();
     // The rows written so far.
     qint64 written() const { return written_; }
+    // The rows the statements changed so far: fewer than written where an
+    // insert does nothing on a conflict.
+    qint64 changed() const { return changed_; }
     const QString& errorText() const { return error_; }
     const QSqlError& lastError() const { return lastError_; }
 
@@ -44,10 +48,12 @@ private:
     QString row_;
     QString tail_;
     qsizetype valuesPerRow_ = 0;
+    mutable QStringList names_; // of the marks, in their order
     QSqlQuery fullBatch_;
     bool prepared_ = false;
     QVariantList pending_;
     qint64 written_ = 0;
+    qint64 changed_ = 0;
     QString error_;
     QSqlError lastError_;
 };

@@ -1,8 +1,7 @@
 #include "pendingtable.h"
 
+#include "rowbatch.h"
 #include "tablefile.h"
-
-#include <map>
 
 namespace preregistration {
 
@@ -48,92 +47,55 @@ QSet<QString> identities(const TableFile& pending) {
     return result;
 }
 
-namespace {
-
-// Rows written per statement: one statement (and on a server one round trip)
-// for many rows.
-constexpr qsizetype batchRows = 100;
-
-// An insert of `count` rows, its values bound by name: Qt names every
-// positional value anew at each bind. The unique identity leaves out what
-// another import wrote meanwhile.
-struct Insert {
-    QSqlQuery query;
-    QStringList placeholders;
-
-    Insert(const TableFile& pending, qsizetype count) {
-        const QStringList fields = (QStringLiteral("Kod, ") + columns).split(QStringLiteral(", "));
-        QStringList rows;
-        for (qsizetype row = 0; row < count; ++row) {
-            QStringList names;
-            for (const QString& field : fields)
-                names.append(QStringLiteral(":%1_%2").arg(field).arg(row));
-            placeholders += names;
-            rows.append(QStringLiteral("(%1, 0)").arg(names.join(QStringLiteral(", "))));
-        }
-        query = pending.prepare(
-            QStringLiteral("INSERT INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES %2 ON CONFLICT DO NOTHING")
-                .arg(columns, rows.join(QStringLiteral(", "))));
-    }
-
-    // The rows from `first` with the codes from `code` on; the number of rows
-    // inserted, or -1.
-    int run(const QList<PendingRow>& rows, qsizetype first, int code) {
-        qsizetype at = 0;
-        const auto bind = [this, &at](const QVariant& value) {
-            query.bindValue(placeholders.at(at++), value);
-        };
-        for (qsizetype row = first; at < placeholders.size(); ++row) {
-            const PendingRow& r = rows.at(row);
-            bind(code++);
-            for (const QVariant& value :
-                 {QVariant(r.supplier.surname), QVariant(r.supplier.firstName), QVariant(r.supplier.address),
-                  QVariant(r.supplier.municipality), QVariant(r.varietyCode), QVariant(r.vintage),
-                  QVariant(r.note), QVariant(r.special ? 0 : 1), QVariant(r.occurrence)})
-                bind(value);
-        }
-        return query.exec() ? query.numRowsAffected() : -1;
-    }
-};
-
-} // namespace
-
 int append(TableFile& pending, const QList<PendingRow>& rows) {
     if (!pending.beginImmediate())
         return -1;
     int code = pending.scalar(QStringLiteral("SELECT MAX(Kod) FROM Prihlasky"), {}, 0).toInt();
-    std::map<qsizetype, Insert> inserts; // by their number of rows
-    const auto insertOf = [&inserts, &pending](qsizetype count) -> Insert& {
-        auto known = inserts.find(count);
-        if (known == inserts.end())
-            known = inserts.try_emplace(count, pending, count).first;
-        return known->second;
+    // The unique identity leaves out what another import wrote meanwhile.
+    const QString head = QStringLiteral("INSERT INTO Prihlasky (Kod, %1, Kod_Vzorku) VALUES ").arg(columns);
+    const QString row = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
+    const QString tail = QStringLiteral(" ON CONFLICT DO NOTHING");
+    RowBatch batches(pending, head, row, tail);
+    RowBatch single(pending, head, row, tail);
+    const auto valuesOf = [](const PendingRow& r, int code) {
+        return QVariantList{code,
+                            r.supplier.surname,
+                            r.supplier.firstName,
+                            r.supplier.address,
+                            r.supplier.municipality,
+                            r.varietyCode,
+                            r.vintage,
+                            r.note,
+                            r.special ? 0 : 1,
+                            r.occurrence};
     };
-    const QString savepoint = QStringLiteral("SAVEPOINT batch");
     int added = 0;
     bool ok = true;
-    for (qsizetype first = 0; ok && first < rows.size(); first += batchRows) {
-        const qsizetype count = std::min(batchRows, rows.size() - first);
-        // A batch that meets a row written meanwhile goes again row by row,
-        // so that the codes follow each other without a gap.
-        ok = pending.exec(savepoint);
-        const int inserted = ok ? insertOf(count).run(rows, first, code + 1) : -1;
-        if (inserted == count) {
+    for (qsizetype first = 0; ok && first < rows.size(); first += RowBatch::rowsPerStatement) {
+        const qsizetype count = std::min(RowBatch::rowsPerStatement, rows.size() - first);
+        // A hundred that meets a bottle written meanwhile goes again row by
+        // row, so that the codes follow each other without a gap.
+        ok = pending.exec(QStringLiteral("SAVEPOINT batch"));
+        const qint64 before = batches.changed();
+        for (qsizetype i = 0; ok && i < count; ++i)
+            ok = batches.add(valuesOf(rows.at(first + i), code + 1 + int(i)));
+        ok = ok && batches.finish();
+        if (ok && batches.changed() - before == count) {
             code += int(count);
             added += int(count);
             ok = pending.exec(QStringLiteral("RELEASE batch"));
             continue;
         }
-        ok = inserted >= 0 && pending.exec(QStringLiteral("ROLLBACK TO batch")) &&
+        ok = ok && pending.exec(QStringLiteral("ROLLBACK TO batch")) &&
              pending.exec(QStringLiteral("RELEASE batch"));
-        for (qsizetype row = first; ok && row < first + count; ++row) {
-            const int one = insertOf(1).run(rows, row, code + 1);
-            ok = one >= 0;
-            code += std::max(one, 0);
-            added += std::max(one, 0);
+        for (qsizetype i = first; ok && i < first + count; ++i) {
+            const qint64 earlier = single.changed();
+            ok = single.add(valuesOf(rows.at(i), code + 1)) && single.finish();
+            const int one = int(single.changed() - earlier);
+            code += one;
+            added += one;
         }
     }
-    inserts.clear();
     if (ok && pending.exec(QStringLiteral("COMMIT")))
         return added;
     pending.rollback();
