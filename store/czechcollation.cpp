@@ -61,22 +61,18 @@ int Ranking::add(const QString& text) {
 }
 
 void Ranking::rank() {
-    // Each text's collation keys are made once: comparing two keys gives the
-    // collator's order for a fraction of what the collator's comparison costs.
-    std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> keys;
+    // One collation key per text, made once: comparing two keys gives the
+    // collator's order for a fraction of what the collator's comparison
+    // costs. Texts equal but for case are rare: only they are compared whole.
+    std::vector<QCollatorSortKey> keys;
     keys.reserve(size_t(texts_.size()));
     for (const QString& text : std::as_const(texts_))
-        keys.emplace_back(collator(Qt::CaseInsensitive).sortKey(text),
-                          collator(Qt::CaseSensitive).sortKey(text));
+        keys.push_back(collator(Qt::CaseInsensitive).sortKey(text));
     QList<int> order(texts_.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [this, &keys](int a, int b) {
-        int result = keys[size_t(a)].first.compare(keys[size_t(b)].first);
-        if (result == 0)
-            result = keys[size_t(a)].second.compare(keys[size_t(b)].second);
-        if (result == 0)
-            result = texts_.at(a).compare(texts_.at(b));
-        return result < 0;
+        const int result = keys[size_t(a)].compare(keys[size_t(b)]);
+        return result != 0 ? result < 0 : compareViews(texts_.at(a), texts_.at(b)) < 0;
     });
     ranks_.resize(texts_.size());
     for (int place = 0; place < order.size(); ++place)

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <bit>
 #include <vector>
 
 namespace catalogueorder {
@@ -13,7 +13,7 @@ namespace {
 
 // The integer a text starts with, as SQL casts it ("12" gives 12, "x" 0).
 qint64 leadingInteger(const QString& text) {
-    const QString trimmed = text.trimmed();
+    const QStringView trimmed = QStringView(text).trimmed();
     qsizetype end = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0;
     while (end < trimmed.size() && trimmed.at(end).isDigit() && trimmed.at(end).unicode() < 128)
         ++end;
@@ -34,12 +34,25 @@ std::array<const QString*, 4> textsOf(const CatalogueRecord& r, int order) {
     }
 }
 
+// Two ranks in one integer, the first above; a slot without a text ranks 0.
+quint64 pairOf(int first, int second) {
+    return quint64(quint32(first + 1)) << 32 | quint32(second + 1);
+}
+
+// A score's bits in the order of the scores; -0 and 0 are the same score.
+quint64 orderedBits(double score) {
+    const quint64 bits = std::bit_cast<quint64>(score + 0.0);
+    return bits >> 63 ? ~bits : bits | (quint64(1) << 63);
+}
+
+// A record's place compared as plain integers, 40 bytes that the sort moves.
 struct Key {
-    std::array<int, 4> texts;
-    double score;
-    int letter;
+    quint64 texts01; // the ranks of the first two texts
+    quint64 texts23;
+    quint64 score;
     qint64 number;
-    qsizetype index;
+    int letter;
+    int index;
 };
 
 } // namespace
@@ -49,36 +62,37 @@ QList<const CatalogueRecord*> sorted(const QList<CatalogueRecord>& records, int 
     const bool byScore = order == 3 || order == 4;
     const bool letterAfter = order != 1;
     czech::Ranking texts;
-    std::vector<Key> keys;
-    keys.reserve(records.size());
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const CatalogueRecord& record = records.at(i);
-        // Ids of the texts first, their ranks once all are known; -1 where none.
-        Key key{{-1, -1, -1, -1},
-                byScore ? record.score : 0.0,
-                letterAfter ? texts.add(record.letter) : -1,
-                leadingInteger(record.number),
-                i};
+    // Ids of the texts first, their ranks once all are known; -1 where none.
+    std::vector<std::array<int, 5>> ids;
+    ids.reserve(size_t(records.size()));
+    for (const CatalogueRecord& record : records) {
         const auto sortTexts = textsOf(record, order);
+        std::array<int, 5> id{-1, -1, -1, -1, letterAfter ? texts.add(record.letter) : -1};
         for (int k = 0; k < 4; ++k)
-            key.texts[k] = sortTexts[k] ? texts.add(*sortTexts[k]) : -1;
-        keys.push_back(key);
+            id[size_t(k)] = sortTexts[size_t(k)] ? texts.add(*sortTexts[size_t(k)]) : -1;
+        ids.push_back(id);
     }
     texts.rank();
-    const auto rankOf = [&texts](int& id) {
-        if (id >= 0)
-            id = texts.rankOf(id);
-    };
-    for (Key& key : keys) {
-        for (int& text : key.texts)
-            rankOf(text);
-        rankOf(key.letter);
+    const auto rankOf = [&texts](int id) { return id >= 0 ? texts.rankOf(id) : -1; };
+    std::vector<Key> keys;
+    keys.reserve(ids.size());
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const std::array<int, 5>& id = ids[size_t(i)];
+        keys.push_back({pairOf(rankOf(id[0]), rankOf(id[1])), pairOf(rankOf(id[2]), rankOf(id[3])),
+                        byScore ? orderedBits(records.at(i).score) : 0, leadingInteger(records.at(i).number),
+                        rankOf(id[4]), int(i)});
     }
     std::sort(keys.begin(), keys.end(), [&records](const Key& a, const Key& b) {
-        const auto first = std::tie(a.texts, a.score, a.letter, a.number);
-        const auto second = std::tie(b.texts, b.score, b.letter, b.number);
-        if (first != second)
-            return first < second;
+        if (a.texts01 != b.texts01)
+            return a.texts01 < b.texts01;
+        if (a.texts23 != b.texts23)
+            return a.texts23 < b.texts23;
+        if (a.score != b.score)
+            return a.score < b.score;
+        if (a.letter != b.letter)
+            return a.letter < b.letter;
+        if (a.number != b.number)
+            return a.number < b.number;
         const int text = records.at(a.index).number.compare(records.at(b.index).number);
         return text != 0 ? text < 0 : a.index < b.index;
     });

@@ -10,14 +10,18 @@
 
 namespace {
 
-MarkThresholds::Scores thresholdsOf(const QList<double>& ascending, const std::array<int, 3>& percents) {
-    MarkThresholds::Scores scores{0, 0, 0};
+// The scores at the three positions as if the scores were in ascending
+// order: only those places are put in order, not the whole list.
+MarkThresholds::Scores thresholdsOf(QList<double>& scores, const std::array<int, 3>& percents) {
+    MarkThresholds::Scores thresholds{0, 0, 0};
     for (int k = 0; k < 3; ++k) {
-        const int at = MarkThresholds::position(int(ascending.size()), percents[k]);
-        if (at > 0)
-            scores[k] = ascending[at - 1];
+        const int at = MarkThresholds::position(int(scores.size()), percents[k]);
+        if (at > 0) {
+            std::nth_element(scores.begin(), scores.begin() + (at - 1), scores.end());
+            thresholds[k] = scores[at - 1];
+        }
     }
-    return scores;
+    return thresholds;
 }
 
 } // namespace
@@ -39,14 +43,13 @@ MarkThresholds MarkThresholds::wholeCatalogue(TableFile& vzorek, const std::arra
     const int samples = vzorek.scalar(QStringLiteral("SELECT COUNT(*) FROM Vzorek"), {}, 0).toInt();
     progress.start(QStringLiteral("Zjišťování vzorků pro označení ..."), samples);
     RowReader query(vzorek, QStringLiteral("SELECT COALESCE(Body, 0) FROM Vzorek"));
-    QList<double> ascending;
-    ascending.reserve(samples);
+    QList<double> scores;
+    scores.reserve(samples);
     while (query.next()) {
-        ascending.append(query.real(0));
+        scores.append(query.real(0));
         progress.step();
     }
-    std::sort(ascending.begin(), ascending.end());
-    result.whole_ = thresholdsOf(ascending, percents);
+    result.whole_ = thresholdsOf(scores, percents);
     return result;
 }
 
@@ -69,7 +72,6 @@ MarkThresholds MarkThresholds::perLetter(TableFile& vzorek, const std::array<int
     }
     progress.start(QStringLiteral("Zjišťování vzorků pro označení - fáze 2/2 ..."), int(groups.size()));
     for (auto group = groups.begin(); group != groups.end(); ++group) {
-        std::sort(group->begin(), group->end());
         result.letters_.insert(group.key(), thresholdsOf(*group, percents));
         progress.step();
     }
