@@ -99,9 +99,16 @@ char32_t firstUnrepresentable(QStringView text) {
             table[c.unicode()] = true;
         return table;
     }();
-    for (const char32_t c : text.toUcs4()) {
-        if (c > 0xFFFF || !representable[c])
-            return c;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate()) {
+            if (!representable[c.unicode()])
+                return c.unicode();
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            return QChar::surrogateToUcs4(c, text.at(i + 1));
+        } else {
+            return QChar::ReplacementCharacter; // as the text's code points name a lone half
+        }
     }
     return 0;
 }

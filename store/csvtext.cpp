@@ -59,12 +59,20 @@ QList<QStringList> parse(QStringView text, QChar separator) {
         field.clear();
         wasQuoted = false;
     };
+    // Runs of plain characters are taken whole, not a character at a time.
+    const auto isBreak = [separator](QChar c) {
+        return c == separator || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (quoted) {
-            if (c != quote)
-                field.append(c);
-            else if (i + 1 < text.size() && text.at(i + 1) == quote)
+            qsizetype end = text.indexOf(quote, i);
+            if (end < 0)
+                end = text.size();
+            if (end > i)
+                field.append(text.sliced(i, end - i));
+            i = end;
+            if (i + 1 < text.size() && text.at(i + 1) == quote)
                 field.append(text.at(++i));
             else
                 quoted = false;
@@ -79,7 +87,12 @@ QList<QStringList> parse(QStringView text, QChar separator) {
                 ++i;
             endRecord();
         } else {
-            field.append(c);
+            // A quote within the field is one of its characters.
+            qsizetype end = i + 1;
+            while (end < text.size() && !isBreak(text.at(end)))
+                ++end;
+            field.append(text.sliced(i, end - i));
+            i = end - 1;
         }
     }
     if (!field.isEmpty() || !record.isEmpty() || wasQuoted)

@@ -120,15 +120,15 @@ bool needsConfirming(const QStringList& header, const Mapping& mapping) {
 }
 
 QString PendingRow::bottle() const {
-    return QStringList{supplier.surname,
-                       supplier.firstName,
-                       supplier.address,
-                       supplier.municipality,
-                       varietyCode,
-                       QString::number(vintage),
-                       note,
-                       QString::number(special ? 0 : 1)}
-        .join(QChar(0x1F));
+    const QChar unit(0x1F);
+    QString text;
+    text.reserve(supplier.surname.size() + supplier.firstName.size() + supplier.address.size() +
+                 supplier.municipality.size() + varietyCode.size() + note.size() + 24);
+    text.append(supplier.surname).append(unit).append(supplier.firstName).append(unit);
+    text.append(supplier.address).append(unit).append(supplier.municipality).append(unit);
+    text.append(varietyCode).append(unit).append(QString::number(vintage)).append(unit);
+    text.append(note).append(unit).append(special ? QLatin1Char('0') : QLatin1Char('1'));
+    return text;
 }
 
 QString PendingRow::identity() const {
