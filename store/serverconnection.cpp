@@ -4,6 +4,8 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QHash>
+#include <QMultiHash>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QVariant>
@@ -55,6 +57,53 @@ QString tableName(const QString& schema, const QString& table) {
     return quoted(schema) + QLatin1Char('.') + quoted(table.toLower());
 }
 
+// The exhibition's tables and its collation are found by their plain
+// names; a lock held by another station is waited for as long as SQLite
+// waits for a file; the server's notices (a schema dropped with its tables)
+// are not printed on the desk's terminal.
+QString configure(const QSqlDatabase& db, const QString& schema) {
+    QSqlQuery setup(db);
+    if (!setup.exec(QStringLiteral("SELECT set_config('search_path', %1, false), "
+                                   "set_config('lock_timeout', '5s', false), "
+                                   "set_config('client_min_messages', 'warning', false)")
+                        .arg(literal(schema.isEmpty() ? QStringLiteral("pg_catalog") : quoted(schema)))))
+        return describe(setup.lastError());
+    return {};
+}
+
+void removeConnection(const QString& name) {
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The connections of this thread that acquire() gave, and those of them
+// handed back idle, by server and schema. A new connection costs the
+// server's login and a process of its own there; a table opened and closed
+// again and again (a backup, the checks whether a table is there) reuses one.
+constexpr qsizetype idlePerServer = 4;
+
+QString poolKey(const ServerInfo& server, const QString& schema) {
+    return QStringList{server.host, QString::number(server.port), server.database, server.user, schema}.join(
+        QChar(0x1f));
+}
+
+struct Pool {
+    QHash<QString, QString> keyOf;
+    QMultiHash<QString, QString> idle;
+    ~Pool() {
+        for (const QString& name : std::as_const(idle))
+            removeConnection(name);
+    }
+};
+
+Pool& pool() {
+    thread_local Pool connections;
+    return connections;
+}
+
 bool run(QSqlQuery& query, const QString& sql, QString* error) {
     if (query.exec(sql))
         return true;
@@ -94,31 +143,75 @@ QString open(const QString& name, const ServerInfo& server, const QString& schem
         return QStringLiteral("Nelze se spojit s databázovým serverem %1 (databáze %2).\n%3")
             .arg(server.host, server.database, text);
     }
-    // The exhibition's tables and its collation are found by their plain
-    // names; a lock held by another station is waited for as long as SQLite
-    // waits for a file; the server's notices (a schema dropped with its
-    // tables) are not printed on the desk's terminal.
-    QSqlQuery setup(db);
-    if (!setup.exec(QStringLiteral("SELECT set_config('search_path', %1, false), "
-                                   "set_config('lock_timeout', '5s', false), "
-                                   "set_config('client_min_messages', 'warning', false)")
-                        .arg(literal(schema.isEmpty() ? QStringLiteral("pg_catalog") : quoted(schema)))))
-        return describe(setup.lastError());
-    return {};
+    return configure(db, schema);
 }
 
-Connection::Connection(const ServerInfo& server, const QString& schema) {
+QString acquire(const ServerInfo& server, const QString& schema, QString* error, bool* needsPassword) {
+    const QString key = poolKey(server, schema);
+    while (pool().idle.contains(key)) {
+        const QString name = pool().idle.take(key);
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        // Set again as a new connection has it; a connection the server
+        // has dropped fails here and goes.
+        if (configure(db, schema).isEmpty())
+            return name;
+        pool().keyOf.remove(name);
+        removeConnection(name);
+    }
     static QAtomicInt counter;
-    name_ = QStringLiteral("kv-server-%1").arg(counter.fetchAndAddRelaxed(1));
+    const QString name = QStringLiteral("kv-server-%1").arg(counter.fetchAndAddRelaxed(1));
+    const QString problem = open(name, server, schema, needsPassword);
+    if (!problem.isEmpty()) {
+        removeConnection(name);
+        if (error)
+            *error = problem;
+        return {};
+    }
+    pool().keyOf.insert(name, key);
+    return name;
+}
+
+void release(const QString& name) {
+    const auto key = pool().keyOf.constFind(name);
+    if (key == pool().keyOf.cend()) {
+        removeConnection(name);
+        return;
+    }
+    bool idle = false;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        QSqlQuery state(db);
+        // Outside a transaction each statement is a transaction of its own,
+        // begun when the statement began; inside one (a lock still held, a
+        // failed statement) the connection is closed, which ends it.
+        idle = db.isOpen() && state.exec(QStringLiteral("SELECT now() = statement_timestamp()")) &&
+               state.next() && state.value(0).toBool();
+    }
+    if (idle && pool().idle.count(*key) < idlePerServer) {
+        pool().idle.insert(*key, name);
+        return;
+    }
+    pool().keyOf.erase(key);
+    removeConnection(name);
+}
+
+Connection::Connection(const ServerInfo& server, const QString& schema, Reuse reuse) : reuse_(reuse) {
+    if (reuse == Reuse::Idle) {
+        name_ = acquire(server, schema, &error_, &needsPassword_);
+        return;
+    }
+    static QAtomicInt counter;
+    name_ = QStringLiteral("kv-check-%1").arg(counter.fetchAndAddRelaxed(1));
     error_ = open(name_, server, schema, &needsPassword_);
 }
 
 Connection::~Connection() {
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name_);
+    if (name_.isEmpty())
+        return;
+    if (reuse_ == Reuse::Idle)
+        release(name_);
+    else
+        removeConnection(name_);
 }
 
 QSqlDatabase Connection::database() const {

@@ -23,10 +23,21 @@ QString quoted(const QString& identifier);
 QString open(const QString& name, const ServerInfo& server, const QString& schema,
              bool* needsPassword = nullptr);
 
-// A connection of its own for one task, removed when the object goes.
+// A connection of this thread for the server with the schema first in its
+// search path: one handed back idle before, else a new one. Its name, or
+// empty with the reason in `error`.
+QString acquire(const ServerInfo& server, const QString& schema, QString* error,
+                bool* needsPassword = nullptr);
+// Hands a connection from acquire() back: kept for the next acquire() when
+// no transaction is open on it, else closed and removed.
+void release(const QString& name);
+
+// A connection for one task. `Fresh` logs in anew (a check of the login);
+// `Idle` reuses one through acquire() and hands it back when the object goes.
 class Connection {
 public:
-    Connection(const ServerInfo& server, const QString& schema);
+    enum class Reuse { Fresh, Idle };
+    Connection(const ServerInfo& server, const QString& schema, Reuse reuse = Reuse::Fresh);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -35,6 +46,7 @@ public:
     bool needsPassword() const { return needsPassword_; }
 
 private:
+    Reuse reuse_;
     QString name_;
     QString error_;
     bool needsPassword_ = false;

@@ -121,8 +121,8 @@ bool TableFile::openOnServer(const QString& dir, const QString& fileName) {
     path_ = paths::withSeparator(dir) + def->fileName;
     name_ = def->name;
     schema_ = server_.schemaOf(dir);
-    connection_ = newConnectionName(fileName);
-    QString problem = serverconnection::open(connection_, server_, schema_);
+    QString problem;
+    connection_ = serverconnection::acquire(server_, schema_, &problem);
     if (problem.isEmpty())
         problem = serverconnection::structureProblem(database(), schema_, *def);
     if (!problem.isEmpty())
@@ -134,6 +134,11 @@ void TableFile::close() {
     attached_.clear();
     if (connection_.isEmpty())
         return;
+    if (isServer()) {
+        serverconnection::release(connection_);
+        connection_.clear();
+        return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         db.close();
@@ -400,7 +405,8 @@ bool TableFile::create(const QString& dir, const QString& fileName) {
     const ServerInfo server = serverOf(dir, fileName);
     if (server.isSet()) {
         const QString schema = server.schemaOf(dir);
-        const serverconnection::Connection connection(server, schema);
+        const serverconnection::Connection connection(server, schema,
+                                                      serverconnection::Connection::Reuse::Idle);
         return connection.errorText().isEmpty() &&
                serverconnection::ensureSchema(connection.database(), schema, nullptr) &&
                serverconnection::createTable(connection.database(), schema, *def, nullptr);
@@ -437,7 +443,7 @@ bool TableFile::exists(const QString& dir, const QString& fileName) {
     if (!server.isSet())
         return QFileInfo(paths::resolve(dir, fileName)).isFile();
     const QString schema = server.schemaOf(dir);
-    const serverconnection::Connection connection(server, schema);
+    const serverconnection::Connection connection(server, schema, serverconnection::Connection::Reuse::Idle);
     return connection.errorText().isEmpty() &&
            serverconnection::tableExists(connection.database(), schema, tabledefs::find(fileName)->name);
 }
@@ -452,7 +458,7 @@ bool TableFile::remove(const QString& dir, const QString& fileName) {
         return !QFileInfo::exists(path) || QFile::remove(path);
     }
     const QString schema = server.schemaOf(dir);
-    const serverconnection::Connection connection(server, schema);
+    const serverconnection::Connection connection(server, schema, serverconnection::Connection::Reuse::Idle);
     QSqlQuery drop(connection.database());
     return connection.errorText().isEmpty() &&
            drop.exec(QStringLiteral("DROP TABLE IF EXISTS %1.%2")

@@ -385,6 +385,48 @@ private slots:
         QVERIFY(second.commit());
     }
 
+    // A table closed on a server leaves its connection for the next table
+    // opened, but nothing of its own: a transaction left open (a lock held,
+    // a failed statement) ends with the table, and settings are as new.
+    void aClosedServerTableLeavesNothingToTheNext_data() {
+        QTest::addColumn<QString>("left");
+        QTest::newRow("lock held") << QStringLiteral("lock");
+        QTest::newRow("failed statement") << QStringLiteral("failure");
+        QTest::newRow("setting changed") << QStringLiteral("setting");
+        QTest::newRow("nothing") << QString();
+    }
+    void aClosedServerTableLeavesNothingToTheNext() {
+        QFETCH(QString, left);
+        const auto store = exhibition(QStringLiteral("server"));
+        QVERIFY(TableFile::create(store->dir, QStringLiteral("Typy.db")));
+        TableFile other(store->dir, QStringLiteral("Typy.db"));
+        QVERIFY(other.exec(QStringLiteral("SET lock_timeout = '300ms'")));
+        {
+            TableFile first(store->dir, QStringLiteral("Typy.db"));
+            if (left == QLatin1String("lock")) {
+                QVERIFY(first.beginWrite());
+                QVERIFY(first.exec(QStringLiteral("INSERT INTO Typy (Typ_Vina) VALUES (?)"),
+                                   {QStringLiteral("X")}));
+            } else if (left == QLatin1String("failure")) {
+                QVERIFY(first.transaction());
+                QVERIFY(!first.exec(QStringLiteral("INSERT INTO Typy (Nic) VALUES (?)"), {1}));
+            } else if (left == QLatin1String("setting")) {
+                QVERIFY(first.exec(QStringLiteral("SET lock_timeout = '1ms'")));
+                QVERIFY(first.exec(QStringLiteral("SET search_path = pg_catalog")));
+            }
+        }
+        // Another station writes at once: no lock is left behind.
+        QVERIFY(other.beginWrite());
+        QVERIFY(other.exec(QStringLiteral("INSERT INTO Typy (Typ_Vina) VALUES (?)"), {QStringLiteral("B")}));
+        QVERIFY(other.commit());
+        TableFile next(store->dir, QStringLiteral("Typy.db"));
+        QCOMPARE(column(next, QStringLiteral("SELECT Typ_Vina FROM Typy")), QStringList{QStringLiteral("B")});
+        QCOMPARE(next.scalar(QStringLiteral("SHOW lock_timeout")).toString(), QStringLiteral("5s"));
+        QVERIFY(next.beginWrite());
+        QVERIFY(next.exec(QStringLiteral("DELETE FROM Typy")));
+        QVERIFY(next.commit());
+    }
+
     // Last: it stops the server under an open table.
     void aLostServerIsAnErrorNotACrash() {
         const auto store = exhibition(QStringLiteral("server"));
