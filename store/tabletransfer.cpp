@@ -70,7 +70,14 @@ QString copy(const QString& fromDir, const QString& toDir, const QString& fileNa
         target.rollback();
         return why;
     };
-    if (!target.exec(QStringLiteral("DELETE FROM ") + target.name()))
+    // In a file the indexes are made once the rows are in, each sorted once
+    // instead of growing row by row. A server table keeps them: dropping one
+    // would keep every other station from even reading the table until the
+    // copy commits.
+    const bool rebuildIndexes = !target.isServer();
+    target.useLargeCache();
+    if (!target.exec(QStringLiteral("DELETE FROM ") + target.name()) ||
+        (rebuildIndexes && !target.dropIndexes()))
         return failed(target.errorText());
     QStringList marks(fields.size(), QStringLiteral("?"));
     RowBatch insert(target, QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(target.name(), columns),
@@ -93,6 +100,8 @@ QString copy(const QString& fromDir, const QString& toDir, const QString& fileNa
         return writeFailed();
     if (rows.lastError().isValid())
         return failed(rows.lastError().text());
+    if (rebuildIndexes && !target.createIndexes())
+        return failed(target.errorText());
     qint64 targetRows = -1;
     error = countOf(target, &targetRows);
     if (!error.isEmpty())
