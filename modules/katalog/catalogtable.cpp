@@ -86,7 +86,11 @@ void keepInCache(TableFile& katalog) {
 
 bool empty(TableFile& katalog) {
     keepInCache(katalog);
-    return katalog.exec(QStringLiteral("DELETE FROM Katalog"));
+    // A server's DELETE leaves every old row behind as a dead row that each
+    // later fill and index build walks past until the server vacuums it; a
+    // user allowed to delete but not to truncate still deletes.
+    return (katalog.isServer() && katalog.exec(QStringLiteral("TRUNCATE Katalog"))) ||
+           katalog.exec(QStringLiteral("DELETE FROM Katalog"));
 }
 
 bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
@@ -111,7 +115,11 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
     keepInCache(katalog);
     if (!katalog.transaction())
         return false;
-    bool ok = katalog.dropIndexes();
+    // The work table is made again from the samples before every use: its
+    // commit on a server need not wait for the disk. A crash right after it
+    // loses at most this fill, never a half of it.
+    bool ok = !katalog.isServer() || katalog.exec(QStringLiteral("SET LOCAL synchronous_commit TO OFF"));
+    ok = ok && katalog.dropIndexes();
     QSqlQuery insert = katalog.prepare(fillStatement(katalog));
     for (qsizetype first = 0; ok && first < codes.size(); first += chunk) {
         const qsizetype last = std::min(first + chunk, codes.size()) - 1;
