@@ -20,7 +20,10 @@ struct Attached {
 
     bool attach(const TableFile& table, const QString& schema) {
         const QFileInfo file(table.path());
-        if (!katalog.attach(file.absolutePath(), file.fileName(), schema))
+        return attach(file.absolutePath(), file.fileName(), schema);
+    }
+    bool attach(const QString& dir, const QString& fileName, const QString& schema) {
+        if (!katalog.attach(dir, fileName, schema))
             return false;
         schemas.append(schema);
         return true;
@@ -142,10 +145,13 @@ QString fillStatement(const TableFile& katalog) {
     return withTables(fillRange, katalog);
 }
 
-bool readRecords(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
-                 const std::function<void(const RowReader& row)>& take) {
+bool readRecords(TableFile& katalog, const std::function<void(const RowReader& row)>& take) {
+    // The tables beside the catalogue's, with no connection of their own.
+    const QString dir = QFileInfo(katalog.path()).absolutePath();
     Attached attached{katalog, {}};
-    if (!attachSamples(attached, vzorek, vino, osoba))
+    if (!attached.attach(dir, QStringLiteral("Vzorek.db"), QStringLiteral("vz")) ||
+        !attached.attach(dir, QStringLiteral("Vino.db"), QStringLiteral("vi")) ||
+        !attached.attach(dir, QStringLiteral("Osoba.db"), QStringLiteral("os")))
         return false;
     RowReader read(katalog, withTables(allRecords, katalog));
     while (read.next())

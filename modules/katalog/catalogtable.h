@@ -29,12 +29,11 @@ bool fill(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, co
 // attached to the work table as the schemas vz, vi and os.
 QString fillStatement(const TableFile& katalog);
 
-// The records the fill writes, in its order, read in one pass and written
-// nowhere: the work table's columns (PisCis .. Stul), then the record's kind
-// (1 ordinary, 0 special, -1 neither), the sample's code and its supplier's
-// code. False when a table cannot be read.
-bool readRecords(TableFile& katalog, const TableFile& vzorek, const TableFile& vino, const TableFile& osoba,
-                 const std::function<void(const RowReader& row)>& take);
+// The records the fill writes, in its order, read in one pass from the
+// samples, varieties and suppliers beside the work table and written nowhere: the work table's columns
+// (PisCis .. Stul), then the record's kind (1 ordinary, 0 special, -1 neither), the sample's code and its
+// supplier's code. False when a table cannot be read.
+bool readRecords(TableFile& katalog, const std::function<void(const RowReader& row)>& take);
 
 // The number of records whose score is at least `threshold`; -1 on failure.
 int countAtLeast(TableFile& katalog, double threshold);

@@ -99,11 +99,12 @@ QStringList medalNames(const CatalogueOptions& options) {
 
 std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const CatalogueOptions& options,
                                           Progress& progress) {
-    TableFile katalog, vzorek, vino, osoba;
+    // The samples, varieties and suppliers are read through the catalogue's
+    // connection; the samples' own only for the percentage marks.
+    const bool percent = options.marking == CatalogueOptions::Marking::Percent;
+    TableFile katalog, vzorek;
     if (!katalog.open(exhibitionDir, QStringLiteral("Katalog.db")) ||
-        !vzorek.open(exhibitionDir, QStringLiteral("Vzorek.db")) ||
-        !vino.open(exhibitionDir, QStringLiteral("Vino.db")) ||
-        !osoba.open(exhibitionDir, QStringLiteral("Osoba.db")))
+        (percent && !vzorek.open(exhibitionDir, QStringLiteral("Vzorek.db"))))
         return std::nullopt;
     // The records as the work table would hold them, read once and written
     // nowhere: the catalogue window refills the table itself when it opens.
@@ -111,27 +112,25 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
     CatalogueGenerator::Passes passes;
     // What the catalogue line does not carry, by sample number.
     QHash<QString, KatalogRow> rows;
-    const bool readAll =
-        catalogtable::readRecords(katalog, vzorek, vino, osoba, [&](const RowReader& record) {
-            rows.insert(record.text(0),
-                        {record.text(1), record.text(7), record.real(8), int(record.integer(11)) == 0,
-                         int(record.integer(15)), int(record.integer(14))});
-            const qint64 kind = record.integer(13);
-            if (kind >= 0)
-                (kind == 1 ? passes.ordinary : passes.special)
-                    .append({record.text(1), record.text(2), record.text(5), record.text(6), record.text(7),
-                             record.text(3), record.text(9), record.text(10), record.real(8),
-                             int(record.integer(12)), record.text(4)});
-        });
+    const bool readAll = catalogtable::readRecords(katalog, [&](const RowReader& record) {
+        rows.insert(record.text(0),
+                    {record.text(1), record.text(7), record.real(8), int(record.integer(11)) == 0,
+                     int(record.integer(15)), int(record.integer(14))});
+        const qint64 kind = record.integer(13);
+        if (kind >= 0)
+            (kind == 1 ? passes.ordinary : passes.special)
+                .append({record.text(1), record.text(2), record.text(5), record.text(6), record.text(7),
+                         record.text(3), record.text(9), record.text(10), record.real(8),
+                         int(record.integer(12)), record.text(4)});
+    });
     if (!readAll)
         return std::nullopt;
     progress.step();
 
     const MarkThresholds thresholds =
-        options.marking != CatalogueOptions::Marking::Percent
-            ? MarkThresholds()
-            : (options.perLetter ? MarkThresholds::perLetter(vzorek, options.percents, progress)
-                                 : MarkThresholds::wholeCatalogue(vzorek, options.percents, progress));
+        !percent ? MarkThresholds()
+                 : (options.perLetter ? MarkThresholds::perLetter(vzorek, options.percents, progress)
+                                      : MarkThresholds::wholeCatalogue(vzorek, options.percents, progress));
     CatalogueOptions catalogue = options;
     catalogue.order = 1;
     catalogue.descriptionsFile.clear();
