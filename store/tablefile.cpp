@@ -294,6 +294,16 @@ bool TableFile::lockOnServer(const QStringList& tables) {
     return false;
 }
 
+bool TableFile::commitWrite() {
+    if (!isServer())
+        return exec(QStringLiteral("COMMIT"));
+    if (!exec(QStringLiteral("SET LOCAL synchronous_commit TO OFF; COMMIT")))
+        return false;
+    // A change of its own that the server writes to disk before it answers:
+    // the log is written in order, so every commit before it is on disk too.
+    return exec(QStringLiteral("SELECT pg_logical_emit_message(true, 'kvasnik', '')"));
+}
+
 bool TableFile::lockForWriting(const QString& table) {
     if (isServer())
         return exec(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table));

@@ -68,6 +68,12 @@ public:
     // before anything is read from that file: a lock raised from reading to
     // writing is refused at once when another program writes, not waited for.
     bool lockForWriting(const QString& table);
+    // Commits a write transaction and returns once the commit is on disk. On
+    // a server its locks go as soon as its changes are committed, before the
+    // server has written them to disk, and the wait for the disk follows
+    // outside them: stations waiting for the locks wait no longer than the
+    // statements take, and the server writes their commits to disk together.
+    bool commitWrite();
     // The last failure was another program holding the table.
     bool busy() const { return busy_; }
 

@@ -294,7 +294,7 @@ SampleNumbering::Outcome SampleNumbering::saveInTransaction(const SampleEntry& e
     Outcome outcome;
     if (knownSupplier || samples_.lockForWriting(attachedSuppliers(samples_)))
         outcome = appendSample(entry, knownSupplier);
-    if (outcome.sample && samples_.exec(QStringLiteral("COMMIT")))
+    if (outcome.sample && samples_.commitWrite())
         return outcome;
     if (outcome.error.isEmpty())
         outcome = {std::nullopt, failure(QStringLiteral("Vzorek nebyl uložen!"))};

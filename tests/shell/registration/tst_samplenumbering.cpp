@@ -227,6 +227,32 @@ private slots:
         QVERIFY(numbering.registerSample(entryFor("A", false)).sample);
     }
 
+    // A save lets the other desks go on before the server has its commit on
+    // disk, but returns only once the commit is there: the server's log is
+    // written past where it ended before the save.
+    void aSaveReturnsOnceItsCommitIsOnTheServersDisk() {
+        QFETCH_GLOBAL(QString, backend);
+        if (backend != QLatin1String("server"))
+            QSKIP("the file store commits with SQLite's own writes to disk");
+        // A server that writes every commit to disk, as a real one does.
+        TestPostgres durable(TestPostgres::Durability::Durable);
+        QVERIFY2(durable.lastError().isEmpty(), qPrintable(durable.lastError()));
+        QVERIFY(serverexhibition::create(durable, installation_.dataRoot(), dir_,
+                                         {QStringLiteral("Vzorek.db"), QStringLiteral("Osoba.db")}));
+        TableFile vzorek(dir_, QStringLiteral("Vzorek.db"));
+        TableFile osoba(dir_, QStringLiteral("Osoba.db"));
+        SampleNumbering numbering(vzorek, osoba, 1001, 12);
+        TableFile observer(dir_, QStringLiteral("Vzorek.db"));
+        for (int save = 0; save < 10; ++save) {
+            const QVariant logEnd = observer.scalar(QStringLiteral("SELECT pg_current_wal_insert_lsn()"));
+            QVERIFY(numbering.registerSample(entryFor("A", false)).sample);
+            QVERIFY(observer
+                        .scalar(QStringLiteral("SELECT pg_current_wal_flush_lsn() > CAST(? AS pg_lsn)"),
+                                {logEnd.toString()})
+                        .toBool());
+        }
+    }
+
     void fullOrdinarySeriesIsRefusedAndNothingWritten() {
         ExhibitionBuilder builder(dir_);
         QVERIFY(insertSamples(builder, "A1@1 A2@1 A3@1 B1@2"));
