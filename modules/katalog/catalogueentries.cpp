@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 
 namespace catalogueentries {
 
@@ -144,24 +145,31 @@ std::optional<QList<CatalogueEntry>> read(const QString& exhibitionDir, const Ca
     const bool written = generator.write(
         passes,
         [&](const QString& line) {
-            const QStringList fields = line.split(QLatin1Char('\t'));
-            if (fields.size() == 2)
-                variety = fields[1];
-            if (fields.size() < 8)
+            // The line's fields seen in place, a text made only of those kept.
+            std::array<QStringView, 8> fields;
+            qsizetype count = 0;
+            for (const QStringView field : QStringView(line).tokenize(QLatin1Char('\t'))) {
+                if (count < qsizetype(fields.size()))
+                    fields[size_t(count)] = field;
+                ++count;
+            }
+            if (count == 2)
+                variety = fields[1].toString();
+            if (count < 8)
                 return true;
-            const auto found = rows.constFind(fields[0]);
-            const KatalogRow& row = found == rows.cend() ? unknown : *found;
             CatalogueEntry e;
-            e.number = fields[0];
+            e.number = fields[0].toString();
+            const auto found = rows.constFind(e.number);
+            const KatalogRow& row = found == rows.cend() ? unknown : *found;
             e.letter = row.letter;
-            e.supplier = fields[1];
-            e.address = fields[2];
+            e.supplier = fields[1].toString();
+            e.address = fields[2].toString();
             e.municipality = row.municipality;
-            e.varietyCode = fields[3];
+            e.varietyCode = fields[3].toString();
             e.variety = variety;
-            e.note = fields[4];
-            e.vintage = fields[5];
-            e.scoreText = fields[6];
+            e.note = fields[4].toString();
+            e.vintage = fields[5].toString();
+            e.scoreText = fields[6].toString();
             e.points = row.points;
             e.table = fields[7].toInt();
             e.supplierCode = row.supplierCode;
