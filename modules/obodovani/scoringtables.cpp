@@ -19,6 +19,7 @@ QString judged(const TableFile& samples) {
 } // namespace
 
 bool ScoringTables::open(const QString& exhibitionDir) {
+    statements_.clear();
     if (!fatal::openTable(varieties_, exhibitionDir, QStringLiteral("vino.db"), unit, 5) ||
         !fatal::openTable(samples_, exhibitionDir, QStringLiteral("vzorek.db"), unit, 3)) {
         close();
@@ -43,6 +44,7 @@ void ScoringTables::attachPoints(const QString& exhibitionDir) {
 
 void ScoringTables::close() {
     keepsPoints_ = false;
+    statements_.clear();
     samples_.close();
     varieties_.close();
     names_.clear();
@@ -118,11 +120,11 @@ int ScoringTables::scoredCount(const QString& varietyCode) {
 
 QList<SheetRow> ScoringTables::rows(const QString& where, SheetOrder order, const QVariant& key,
                                     int wineYear) {
-    QSqlQuery query = samples_.prepare(
+    QSqlQuery& query = statement(
         QStringLiteral(
             "SELECT Pismeno, Cislo, Kod_Vina, Rocnik, Poznamka, Body, Kod, Stul FROM Vzorek WHERE %1")
             .arg(where));
-    query.addBindValue(key);
+    query.bindValue(0, key);
     QList<SheetRow> read;
     if (!query.exec())
         return read;
@@ -166,6 +168,7 @@ QList<SheetRow> ScoringTables::rows(const QString& where, SheetOrder order, cons
              read.size()});
         read.append(row);
     }
+    query.finish();
     texts.rank();
     for (Key& k : keys) {
         k.variety = k.variety < 0 ? -1 : texts.rankOf(k.variety);
@@ -190,11 +193,11 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
     for (qsizetype i = 0; i < rows.size(); ++i)
         byCode.insert(rows.at(i).code, i);
     // The same condition as the rows', on the samples alone.
-    QSqlQuery query = samples_.prepare(
+    QSqlQuery& query = statement(
         QStringLiteral("SELECT Kod_Vzorku, Body, Vynechano, Pravidlo FROM %1 "
                        "WHERE Kod_Vzorku IN (SELECT Kod FROM Vzorek WHERE %2) ORDER BY Kod_Vzorku, Bodovac")
             .arg(judged(samples_), where));
-    query.addBindValue(key);
+    query.bindValue(0, key);
     if (!query.exec())
         return;
     while (query.next()) {
@@ -206,6 +209,14 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
         row.leftOut.append(query.value(2).toInt() != 0);
         row.rule = query.value(3).toInt();
     }
+    query.finish();
+}
+
+QSqlQuery& ScoringTables::statement(const QString& sql) {
+    auto found = statements_.find(sql);
+    if (found == statements_.end())
+        found = statements_.insert(sql, samples_.prepare(sql));
+    return *found;
 }
 
 QList<SheetRow> ScoringTables::rowsForTable(int table, int wineYear) {

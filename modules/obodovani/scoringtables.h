@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
@@ -61,6 +62,7 @@ private:
     enum class SheetOrder { VarietyVintageLetter, Letter };
     QList<SheetRow> rows(const QString& where, SheetOrder order, const QVariant& key, int wineYear);
     void attachPoints(const QString& exhibitionDir);
+    QSqlQuery& statement(const QString& sql);
     void loadPoints(QList<SheetRow>& rows, const QString& where, const QVariant& key);
     // The judges' points of the rows that carry writePoints, in place of those kept.
     bool savePoints(const QList<SheetRow>& rows, const QString& station, const QString& when);
@@ -68,5 +70,8 @@ private:
     TableFile varieties_;
     TableFile samples_;
     QHash<QString, QString> names_;
+    // The sheets' reads, each prepared once: a server prepares a statement
+    // and drops it again in two more round trips.
+    QHash<QString, QSqlQuery> statements_;
     bool keepsPoints_ = false;
 };
