@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <utility>
+
 namespace {
 
 QString newConnectionName(const QString& fileName) {
@@ -131,6 +133,9 @@ bool TableFile::openOnServer(const QString& dir, const QString& fileName) {
 }
 
 void TableFile::close() {
+    // Statements go before their connection does.
+    prepared_.clear();
+    unprepared_ = QSqlQuery();
     attached_.clear();
     if (connection_.isEmpty())
         return;
@@ -163,6 +168,19 @@ QSqlQuery TableFile::prepare(const QString& sql) const {
     QSqlQuery prepared = query();
     prepared.prepare(sql);
     return prepared;
+}
+
+QSqlQuery& TableFile::prepared(const QString& sql) {
+    auto found = prepared_.find(sql);
+    if (found != prepared_.end())
+        return *found;
+    QSqlQuery statement = query();
+    if (!statement.prepare(sql)) {
+        noteError(statement.lastError());
+        unprepared_ = std::move(statement);
+        return unprepared_;
+    }
+    return *prepared_.insert(sql, std::move(statement));
 }
 
 void TableFile::noteError(const QSqlError& error) {

@@ -44,8 +44,13 @@ public:
     bool exec(const QString& sql, const QVariantList& values = {});
     // First column of the first row, or `fallback` when there is none.
     QVariant scalar(const QString& sql, const QVariantList& values = {}, const QVariant& fallback = {});
-    // Runs a query made by prepare() with these values, as often as needed:
-    // prepared once, each run is one trip to a server. False (and errorText) on failure.
+    // The statement prepared once on this table's connection and kept until
+    // the table is closed: run again and again, each run is one trip to a
+    // server instead of three (prepare, run, release). A statement that
+    // could not be prepared is not kept, so that it is prepared anew.
+    QSqlQuery& prepared(const QString& sql);
+    // Runs a query made by prepare() or prepared() with these values, as often
+    // as needed. False (and errorText) on failure.
     bool execute(QSqlQuery& query, const QVariantList& values);
 
     // Empties the table and fills it with the rows (values in the order of
@@ -127,6 +132,8 @@ private:
     };
 
     QString connection_;
+    QHash<QString, QSqlQuery> prepared_;
+    QSqlQuery unprepared_; // the last statement that could not be prepared
     QString path_;
     QString name_;
     QString error_;

@@ -19,7 +19,6 @@ QString judged(const TableFile& samples) {
 } // namespace
 
 bool ScoringTables::open(const QString& exhibitionDir) {
-    statements_.clear();
     if (!fatal::openTable(varieties_, exhibitionDir, QStringLiteral("vino.db"), unit, 5) ||
         !fatal::openTable(samples_, exhibitionDir, QStringLiteral("vzorek.db"), unit, 3)) {
         close();
@@ -44,7 +43,6 @@ void ScoringTables::attachPoints(const QString& exhibitionDir) {
 
 void ScoringTables::close() {
     keepsPoints_ = false;
-    statements_.clear();
     samples_.close();
     varieties_.close();
     names_.clear();
@@ -120,7 +118,7 @@ int ScoringTables::scoredCount(const QString& varietyCode) {
 
 QList<SheetRow> ScoringTables::rows(const QString& where, SheetOrder order, const QVariant& key,
                                     int wineYear) {
-    QSqlQuery& query = statement(
+    QSqlQuery& query = samples_.prepared(
         QStringLiteral(
             "SELECT Pismeno, Cislo, Kod_Vina, Rocnik, Poznamka, Body, Kod, Stul FROM Vzorek WHERE %1")
             .arg(where));
@@ -193,7 +191,7 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
     for (qsizetype i = 0; i < rows.size(); ++i)
         byCode.insert(rows.at(i).code, i);
     // The same condition as the rows', on the samples alone.
-    QSqlQuery& query = statement(
+    QSqlQuery& query = samples_.prepared(
         QStringLiteral("SELECT Kod_Vzorku, Body, Vynechano, Pravidlo FROM %1 "
                        "WHERE Kod_Vzorku IN (SELECT Kod FROM Vzorek WHERE %2) ORDER BY Kod_Vzorku, Bodovac")
             .arg(judged(samples_), where));
@@ -210,13 +208,6 @@ void ScoringTables::loadPoints(QList<SheetRow>& rows, const QString& where, cons
         row.rule = query.value(3).toInt();
     }
     query.finish();
-}
-
-QSqlQuery& ScoringTables::statement(const QString& sql) {
-    auto found = statements_.find(sql);
-    if (found == statements_.end())
-        found = statements_.insert(sql, samples_.prepare(sql));
-    return *found;
 }
 
 QList<SheetRow> ScoringTables::rowsForTable(int table, int wineYear) {

@@ -62,7 +62,6 @@ private:
     enum class SheetOrder { VarietyVintageLetter, Letter };
     QList<SheetRow> rows(const QString& where, SheetOrder order, const QVariant& key, int wineYear);
     void attachPoints(const QString& exhibitionDir);
-    QSqlQuery& statement(const QString& sql);
     void loadPoints(QList<SheetRow>& rows, const QString& where, const QVariant& key);
     // The judges' points of the rows that carry writePoints, in place of those kept.
     bool savePoints(const QList<SheetRow>& rows, const QString& station, const QString& when);
@@ -70,8 +69,5 @@ private:
     TableFile varieties_;
     TableFile samples_;
     QHash<QString, QString> names_;
-    // The sheets' reads, each prepared once: a server prepares a statement
-    // and drops it again in two more round trips.
-    QHash<QString, QSqlQuery> statements_;
     bool keepsPoints_ = false;
 };

@@ -39,19 +39,8 @@ QVariantList supplierValues(const SupplierEntry& entry) {
 } // namespace
 
 QSqlQuery* SampleNumbering::run(const QString& sql, const QVariantList& values) {
-    const QString connection = samples_.database().connectionName();
-    if (connection != connection_) {
-        statements_.clear();
-        connection_ = connection;
-    }
-    auto statement = statements_.find(sql);
-    if (statement == statements_.end())
-        statement = statements_.insert(sql, samples_.prepare(sql));
-    if (samples_.execute(*statement, values))
-        return &*statement;
-    // Prepared anew next time: the failure may have been the preparation's.
-    statements_.erase(statement);
-    return nullptr;
+    QSqlQuery& statement = samples_.prepared(sql);
+    return samples_.execute(statement, values) ? &statement : nullptr;
 }
 
 QVariant SampleNumbering::value(const QString& sql, const QVariantList& values, const QVariant& fallback) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -102,9 +101,8 @@ private:
     int appendSupplier(const SupplierEntry& entry, QString* error);
     QString failure(const QString& what) const;
     bool numberTaken(const QString& letter, int number);
-    // Runs a statement of the save with its values. Each is prepared once on
-    // the samples' connection: on a server a run is then one trip to the
-    // server instead of three (prepare, run, release) while the tables are locked.
+    // Runs a statement of the save with its values, each prepared once on the
+    // samples' connection: few trips to a server while the tables are locked.
     QSqlQuery* run(const QString& sql, const QVariantList& values);
     // The first column of the first row of a statement of the save, or `fallback`.
     QVariant value(const QString& sql, const QVariantList& values, const QVariant& fallback = {});
@@ -114,6 +112,4 @@ private:
     int firstSpecial_;
     int samplesPerCrate_;
     bool inBatch_ = false;
-    QString connection_;
-    QHash<QString, QSqlQuery> statements_;
 };
